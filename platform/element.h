@@ -1,0 +1,119 @@
+#pragma once
+// One row of a window's element table: plain data that platform/ turns into a real widget.
+// Geometry is in twips (1/1440 inch); 15 twips make one logical pixel.
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+enum class Kind : std::uint8_t { Label, TextBox, Button, Line, Timer, Picture };
+
+// System colours the tables name; platform/ maps each to the nearest colour of the desktop palette.
+enum class SysColor : std::uint8_t { Default, InactiveCaptionText, ActiveBorder };
+
+enum Flag : unsigned {
+    NoFlags = 0,
+    AutoSize = 1u << 0,   // label fits its size to the caption each time it is written; other labels wrap
+    Border = 1u << 1,     // label: single-line border
+    ReadOnly = 1u << 2,   // text box takes focus but rejects typing
+    Borderless = 1u << 3, // text box without a frame
+    Default = 1u << 4,    // button: Enter activates it
+    Cancel = 1u << 5,     // button: Esc activates it
+    Black = 1u << 6,      // text drawn in black whatever the palette says
+};
+
+struct Font {
+    std::string_view family; // empty: the platform's default face
+    double points = 0;
+};
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool set = false;
+};
+
+struct Element {
+    std::string_view name;
+    Kind kind;
+    int left = 0, top = 0, width = 0, height = 0; // a line's x1, y1, x2, y2
+    std::string_view text = {};                   // caption, text, or a picture's resource path
+    bool visible = true;
+    int tab = -1; // place in the tab order; -1 for elements that never take focus
+    unsigned flags = NoFlags;
+    SysColor back = SysColor::Default;
+    Font font = {};
+    int lineWidth = 1; // lines, in pixels
+    Rgb color = {};    // lines; unset is the default line colour
+    int interval = 0;  // timers, in milliseconds
+};
+
+// Constructors that keep the tables readable as one row per element.
+constexpr Element label(std::string_view name, int l, int t, int w, int h, std::string_view caption,
+                        bool visible = true, unsigned flags = NoFlags, Font font = {}) {
+    return {.name = name,
+            .kind = Kind::Label,
+            .left = l,
+            .top = t,
+            .width = w,
+            .height = h,
+            .text = caption,
+            .visible = visible,
+            .flags = flags,
+            .font = font};
+}
+constexpr Element textBox(std::string_view name, int l, int t, int w, int h, std::string_view text,
+                          bool visible, int tab, unsigned flags = NoFlags) {
+    return {.name = name,
+            .kind = Kind::TextBox,
+            .left = l,
+            .top = t,
+            .width = w,
+            .height = h,
+            .text = text,
+            .visible = visible,
+            .tab = tab,
+            .flags = flags};
+}
+constexpr Element button(std::string_view name, int l, int t, int w, int h, std::string_view caption,
+                         bool visible, int tab, unsigned flags = NoFlags) {
+    return {.name = name,
+            .kind = Kind::Button,
+            .left = l,
+            .top = t,
+            .width = w,
+            .height = h,
+            .text = caption,
+            .visible = visible,
+            .tab = tab,
+            .flags = flags};
+}
+constexpr Element line(std::string_view name, int x1, int y1, int x2, int y2, int width = 1, Rgb color = {}) {
+    return {.name = name,
+            .kind = Kind::Line,
+            .left = x1,
+            .top = y1,
+            .width = x2,
+            .height = y2,
+            .lineWidth = width,
+            .color = color};
+}
+constexpr Element timer(std::string_view name, int intervalMs) {
+    return {.name = name, .kind = Kind::Timer, .visible = false, .interval = intervalMs};
+}
+
+constexpr Element withBack(Element e, SysColor back) {
+    e.back = back;
+    return e;
+}
+
+// The frame around a window's client area.
+struct Frame {
+    enum class Style : std::uint8_t { Sizable, FixedDialog };
+    std::string_view name;
+    std::string_view caption;
+    int left, top, width, height; // client area, twips
+    Style style = Style::Sizable;
+};
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#include "platform/qt_services.h"
+
+#include "platform/qt_text.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+class QtTimer final : public Timer {
+  public:
+    explicit QtTimer(std::function<void()> tick) {
+        QObject::connect(&timer_, &QTimer::timeout, [tick = std::move(tick)] { tick(); });
+    }
+    void start(int intervalMs) override { timer_.start(intervalMs); }
+    void stop() override { timer_.stop(); }
+    bool active() const override { return timer_.isActive(); }
+
+  private:
+    QTimer timer_;
+};
+} // namespace
+
+void QtMessageBox::show(std::string_view title, std::string_view text) {
+    QMessageBox box(QMessageBox::NoIcon, toQString(title), toQString(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void QtProcessEnd::endNow() {
+    // Nothing is kept between runs, so there is nothing to save or ask: leave the event loop and every
+    // window.
+    QApplication::exit(0);
+}
+
+std::unique_ptr<Timer> QtTimers::make(std::function<void()> tick) {
+    return std::make_unique<QtTimer>(std::move(tick));
+}
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// The services as the running program has them.
+
+#include "platform/services.h"
+
+namespace platform {
+
+class QtMessageBox final : public MessageBox {
+  public:
+    void show(std::string_view title, std::string_view text) override;
+};
+
+class QtProcessEnd final : public ProcessEnd {
+  public:
+    void endNow() override;
+};
+
+class QtTimers final : public Timers {
+  public:
+    std::unique_ptr<Timer> make(std::function<void()> tick) override;
+};
+
+} // namespace platform

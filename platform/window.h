@@ -1,0 +1,70 @@
+#pragma once
+// A top-level window built from an element table. Elements are addressed by their row index; every
+// property the program keeps lives in the widgets themselves, so reading a property back gives the state.
+
+#include "platform/element.h"
+#include "platform/services.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace platform {
+
+struct Bounds {
+    int left, top, width, height; // twips
+    bool operator==(const Bounds&) const = default;
+};
+
+class Window {
+  public:
+    Window(const Frame& frame, std::span<const Element> elements, Timers& timers);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Element properties.
+    std::string text(std::size_t id) const;
+    void setText(std::size_t id, std::string_view text);
+    bool visible(std::size_t id) const;
+    void setVisible(std::size_t id, bool visible);
+    Bounds bounds(std::size_t id) const;
+    void setLeft(std::size_t id, int twips);
+    void setTop(std::size_t id, int twips);
+    void setWidth(std::size_t id, int twips);
+    void setHeight(std::size_t id, int twips);
+    char32_t passwordChar(std::size_t id) const; // 0 when typed characters are shown
+    void setPasswordChar(std::size_t id, char32_t ch);
+    bool timerEnabled(std::size_t id) const;
+    void setTimerEnabled(std::size_t id, bool enabled);
+
+    // The window's own caption.
+    std::string caption() const;
+    void setCaption(std::string_view caption);
+
+    // A button's click (mouse, access key, Space, Enter for the default button), a text box's mouse click,
+    // a timer's tick. Handlers run one at a time, each to its end.
+    void onEvent(std::size_t id, std::function<void()> handler);
+    // Called once the window has been closed by the user or by close().
+    void onClosed(std::function<void()> handler);
+
+    void show();
+    void raise();
+    void close();
+
+    QWidget* widget() const;
+
+    struct Impl;
+
+  private:
+    std::unique_ptr<Impl> d_;
+};
+
+// Lets screen readers tell windows and drawn lines from other elements; once, before any window is shown.
+void installAccessibility();
+
+} // namespace platform

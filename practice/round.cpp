@@ -1,0 +1,78 @@
+#include "practice/round.h"
+
+#include "app/identity.h"
+#include "platform/services.h"
+#include "platform/window.h"
+#include "practice/scoreboard.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace practice {
+
+namespace {
+constexpr int standardLeft = 2040;
+} // namespace
+
+Mode modeInForce(const platform::Window& w) {
+    return w.visible(+Id::Text2) ? Mode::High : Mode::Standard;
+}
+
+std::string drawTarget(platform::RandomSource& random, Mode mode) {
+    const double n = mode == Mode::High ? 999999999999999.0 : 999999.0;
+    const double u = random.next();
+    return std::to_string(static_cast<std::int64_t>(std::floor(n * u + 1)));
+}
+
+bool judge(std::string_view entry, std::string_view target) {
+    return entry == target;
+}
+
+void placeTarget(platform::Window& w, int leftTwips) {
+    w.setWidth(+Id::Label8, 120);
+    w.setTop(+Id::Label8, 360);
+    w.setLeft(+Id::Label8, leftTwips);
+    w.setHeight(+Id::Label8, 240);
+}
+
+void onStartClick(platform::Window& w) {
+    w.setVisible(+Id::Label1, false);
+    placeTarget(w, standardLeft);
+    w.setTimerEnabled(+Id::Timer1, true);
+}
+
+void onTimerTick(platform::Window& w, platform::Services& s) {
+    const std::string target = drawTarget(s.random, Mode::Standard);
+    w.setVisible(+Id::Label2, true);
+    w.setVisible(+Id::cmdstart, false);
+    w.setVisible(+Id::cmdOK, true);
+    w.setVisible(+Id::Text1, true);
+    w.setTimerEnabled(+Id::Timer1, false); // one tick only
+    w.setText(+Id::Label8, target);
+    for (Id id : {Id::cmdend, Id::Label3, Id::cmdchange, Id::cmdchange2, Id::Label4, Id::Label5, Id::Label6,
+                  Id::Label7, Id::Label8})
+        w.setVisible(+id, true);
+}
+
+void onOkClick(platform::Window& w, platform::Services& s) {
+    const Mode mode = modeInForce(w);
+    const std::string next = drawTarget(s.random, mode);
+    const bool correct = judge(w.text(+entryBox(mode)), w.text(+Id::Label8));
+    // The old target and the counts stay as they are until the user has read the verdict.
+    s.messageBox.show(app::title, correct ? text::correct : text::wrong);
+    recordOutcome(w, mode, correct);
+    w.setText(+Id::Text1, "");
+    w.setText(+Id::Label8, next);
+    w.setText(+entryBox(mode), "");
+}
+
+void onEntryClick(platform::Window& w) {
+    if (w.text(+Id::Text1) == text::placeholder)
+        w.setText(+Id::Text1, "");
+}
+
+void onQuitClick(platform::Services& s) {
+    s.processEnd.endNow();
+}
+
+} // namespace practice

@@ -1,0 +1,280 @@
+// The practice window as built from its table: every element's widget, geometry, text, visibility and
+// focus rules, fonts and colours, and nothing clipped on either screen.
+
+#include "app/identity.h"
+#include "platform/application.h"
+#include "platform/look.h"
+#include "platform/qt_text.h"
+#include "platform/twips.h"
+#include "practice/form1.h"
+#include "practice/form1_elements.h"
+#include "practice/round.h"
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRawFont>
+#include <QTest>
+
+using platform::Kind;
+using platform::toPixels;
+using platform::toQString;
+using practice::form1Elements;
+using practice::Id;
+
+namespace {
+
+struct Form {
+    fakes::Services services;
+    practice::Form1 form{services.seam, [] {}};
+    QWidget* top = form.window().widget();
+
+    template <class T = QWidget> T* child(Id id) const {
+        return top->findChild<T*>(toQString(form1Elements[+id].name));
+    }
+    void toPracticeScreen() {
+        practice::onStartClick(form.window());
+        services.timers.tickAll();
+    }
+};
+
+QString withoutAccessKey(QString s) {
+    return s.remove(QLatin1Char('&'));
+}
+// Where a label paints ink when it is given three times its room (a wrapping label keeps its width).
+QRect inkWithRoomToSpare(QLabel* l) {
+    const QSize real = l->size();
+    l->resize(l->wordWrap() ? real.width() : real.width() * 3, real.height() * 3);
+    QImage img(l->size(), QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    l->render(&img, {}, {}, QWidget::DrawChildren);
+    l->resize(real);
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+constexpr float largestBelowOneForTest() {
+    return 1.0f - 0x1p-24f;
+}
+} // namespace
+
+class TestForm1Widgets : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { platform::setUpApplication(*qApp); }
+    void everyRowBuildsItsWidget();
+    void tricksyTextsAreExact();
+    void linesCoverTheirEnds();
+    void frameIsResizableAndLeavesElementsAlone();
+    void tabOrderSkipsHiddenElements();
+    void fontsAndColours();
+    void targetLabelFitsItsDigits();
+    void noTextClipped();
+    void japaneseGlyphsDrawn();
+};
+
+void TestForm1Widgets::everyRowBuildsItsWidget() {
+    Form f;
+    QCOMPARE(f.top->objectName(), "form1");
+    for (const platform::Element& e : form1Elements) {
+        const QString name = toQString(e.name);
+        if (e.kind == Kind::Timer) {
+            QVERIFY(!f.top->findChild<QWidget*>(name));
+            continue;
+        }
+        const auto found = f.top->findChildren<QWidget*>(name);
+        QVERIFY2(found.size() == 1, qPrintable(name));
+        QWidget* w = found.front();
+        QCOMPARE(w->isHidden(), !e.visible);
+        switch (e.kind) {
+        case Kind::Label:
+            QVERIFY2(qobject_cast<QLabel*>(w), qPrintable(name));
+            QCOMPARE(static_cast<QLabel*>(w)->text(), toQString(e.text));
+            break;
+        case Kind::TextBox:
+            QVERIFY2(qobject_cast<QLineEdit*>(w), qPrintable(name));
+            QCOMPARE(static_cast<QLineEdit*>(w)->text(), toQString(e.text));
+            QCOMPARE(static_cast<QLineEdit*>(w)->isReadOnly(), bool(e.flags & platform::ReadOnly));
+            break;
+        case Kind::Button:
+            QVERIFY2(qobject_cast<QPushButton*>(w), qPrintable(name));
+            QCOMPARE(static_cast<QPushButton*>(w)->text(), toQString(e.text));
+            break;
+        default:
+            break;
+        }
+        if (e.kind != Kind::Line && e.name != "Label8")
+            QCOMPARE(w->geometry(),
+                     QRect(toPixels(e.left), toPixels(e.top), toPixels(e.width), toPixels(e.height)));
+        QCOMPARE(w->focusPolicy(), e.tab >= 0 ? Qt::StrongFocus : Qt::NoFocus);
+    }
+    // Only Text9 of the scoreboard boxes takes typing.
+    for (Id id : {Id::Text3, Id::Text4, Id::Text5, Id::Text6, Id::Text7, Id::Text8, Id::Text10})
+        QVERIFY(f.child<QLineEdit>(id)->isReadOnly());
+    QVERIFY(!f.child<QLineEdit>(Id::Text9)->isReadOnly());
+    QVERIFY(f.child<QPushButton>(Id::cmdOK)->isDefault());
+}
+
+void TestForm1Widgets::tricksyTextsAreExact() {
+    Form f;
+    QCOMPARE(f.child<QLabel>(Id::Label1)->text(),
+             QString("このソフトは数字入力練習の支援をします。") + QString(9, ' ') +
+                 QString(3, QChar(0x3000)) +
+                 "準備が出来たら「数字入力練習を開始する」ボタンをクリックしてください");
+    QCOMPARE(f.child<QLabel>(Id::Label9)->text(), QString("スコア") + QChar(0x3000));
+    QCOMPARE(f.child<QPushButton>(Id::cmdstart)->text(), "数字入力練習を開始する(&R)");
+    QCOMPARE(f.child<QPushButton>(Id::cmdreset)->text(), "スコアのリセット(&R)");
+    QCOMPARE(f.child<QLabel>(Id::Label2)->text(),
+             "上の数字を全て打ち終わったら、Enterキーを押すか、\uff2f\uff2bボタンをクリックしてください");
+    QCOMPARE(f.top->windowTitle(), toQString(app::title));
+    QCOMPARE(f.top->windowTitle(), "Morvato");
+}
+
+void TestForm1Widgets::linesCoverTheirEnds() {
+    Form f;
+    for (const platform::Element& e : form1Elements) {
+        if (e.kind != Kind::Line)
+            continue;
+        QWidget* w = f.top->findChild<QWidget*>(toQString(e.name));
+        QVERIFY(w->testAttribute(Qt::WA_TransparentForMouseEvents));
+        for (QPoint end :
+             {QPoint(toPixels(e.left), toPixels(e.top)), QPoint(toPixels(e.width), toPixels(e.height))})
+            QVERIFY2(w->geometry().contains(end), qPrintable(toQString(e.name)));
+    }
+    // Line1 is the two-pixel separator between the halves; it paints its full length.
+    QWidget* line1 = f.child(Id::Line1);
+    QImage img(line1->size(), QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    line1->render(&img, {}, {}, QWidget::DrawChildren);
+    const int x = toPixels(4680) - line1->x();
+    int inked = 0;
+    for (int y = 0; y < img.height(); ++y)
+        inked += qAlpha(img.pixel(x, y)) > 0 && qAlpha(img.pixel(x - 1, y)) > 0;
+    QVERIFY(inked >= toPixels(4440) - 1);
+}
+
+void TestForm1Widgets::frameIsResizableAndLeavesElementsAlone() {
+    Form f;
+    f.form.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.top));
+    QCOMPARE(f.top->size(), QSize(529, 301));
+    QCOMPARE(f.top->geometry().topLeft(), QPoint(145, 146));
+    QVERIFY(f.top->minimumSize() != f.top->maximumSize());
+    QVERIFY(f.top->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QHash<QString, QRect> before;
+    for (QWidget* w : f.top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        before[w->objectName()] = w->geometry();
+    f.top->resize(1000, 700);
+    QTRY_COMPARE(f.top->size(), QSize(1000, 700));
+    for (QWidget* w : f.top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QCOMPARE(w->geometry(), before[w->objectName()]);
+}
+
+void TestForm1Widgets::tabOrderSkipsHiddenElements() {
+    Form f;
+    f.form.window().show();
+    QVERIFY(QTest::qWaitForWindowActive(f.top));
+    QCOMPARE(QApplication::focusWidget(), f.child(Id::cmdstart));
+    const auto walk = [&](int steps) {
+        QStringList names;
+        for (int i = 0; i < steps; ++i) {
+            if (i > 0)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            names << QApplication::focusWidget()->objectName();
+        }
+        return names;
+    };
+    QCOMPARE(walk(14),
+             (QStringList{"cmdstart", "cmdend", "Command1", "Text3", "Text4", "Text5", "Text6", "Text7",
+                          "Text8", "Text10", "cmdreset", "cmdreset2", "Text9", "cmdstart"}));
+    f.toPracticeScreen();
+    QCOMPARE(QApplication::focusWidget(), f.child(Id::Text1)); // the entry box stands first once shown
+    QCOMPARE(walk(7),
+             (QStringList{"Text1", "cmdOK", "cmdend", "Command1", "cmdchange", "cmdchange2", "Text3"}));
+}
+
+void TestForm1Widgets::fontsAndColours() {
+    Form f;
+    for (Id id : {Id::Label9, Id::Label15}) {
+        const QFontInfo info(f.child(id)->font());
+        QCOMPARE(info.family(), "IPAPGothic"); // the proportional face stands in for the one the table names
+        QVERIFY(!info.fixedPitch());
+    }
+    QCOMPARE(f.child(Id::Label9)->font().pointSizeF(), 20.25);
+    QCOMPARE(f.child(Id::Label15)->font().pointSizeF(), 12.0);
+    const QFontInfo ui(f.child(Id::Label3)->font());
+    QCOMPARE(ui.family(), "IPAPGothic");
+    QCOMPARE(ui.pointSizeF(), 9.0);
+
+    auto* target = f.child<QLabel>(Id::Label8);
+    QVERIFY(target->autoFillBackground());
+    QCOMPARE(target->frameShape(), QFrame::Box);
+    const QPalette p = target->palette();
+    QVERIFY(platform::contrastRatio(p.color(QPalette::Window), p.color(QPalette::WindowText)) >= 4.5);
+}
+
+void TestForm1Widgets::targetLabelFitsItsDigits() {
+    Form f;
+    f.services.random.values = {0.0f, 0.5f};
+    f.toPracticeScreen();
+    auto* target = f.child<QLabel>(Id::Label8);
+    QCOMPARE(target->text(), "1");
+    const QRect one = target->geometry();
+    QCOMPARE(one.topLeft(), QPoint(136, 24));
+    practice::onOkClick(f.form.window(), f.services.seam);
+    QCOMPARE(target->text(), "500000");
+    QCOMPARE(target->pos(), one.topLeft());
+    QVERIFY(target->width() > one.width());
+    QVERIFY(target->contentsRect().width() >= target->fontMetrics().horizontalAdvance("500000"));
+    QVERIFY(target->contentsRect().height() >= target->fontMetrics().height());
+}
+
+void TestForm1Widgets::noTextClipped() {
+    Form f;
+    const auto check = [&](const char* screen) {
+        for (QWidget* w : f.top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->isHidden())
+                continue;
+            const QString where = QString("%1 on the %2 screen").arg(w->objectName(), screen);
+            const QFontMetrics fm(w->font());
+            if (auto* l = qobject_cast<QLabel*>(w); l && w != f.child(Id::Label8)) { // Label8 fits itself
+                const QRect ink = inkWithRoomToSpare(l);
+                QVERIFY2(QRect(QPoint(), l->size()).contains(ink), qPrintable(where));
+            } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+                QVERIFY2(fm.horizontalAdvance(withoutAccessKey(b->text())) + 8 <= b->width(),
+                         qPrintable(where));
+            } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
+                QVERIFY2(fm.height() <= t->height() - 4, qPrintable(where));
+            }
+        }
+    };
+    check("welcome");
+    f.services.random.values = {largestBelowOneForTest()};
+    f.toPracticeScreen();
+    QCOMPARE(f.child<QLabel>(Id::Label8)->text(), "999999");
+    check("practice");
+}
+
+void TestForm1Widgets::japaneseGlyphsDrawn() {
+    Form f;
+    QString all;
+    for (const platform::Element& e : form1Elements)
+        all += toQString(e.text);
+    all += toQString(practice::text::correct) + toQString(practice::text::wrong);
+    for (const QFont& font : {f.child(Id::Label3)->font(), f.child(Id::Label9)->font()}) {
+        const QRawFont raw = QRawFont::fromFont(font);
+        QVERIFY(raw.isValid());
+        for (QChar c : all)
+            if (!c.isSpace())
+                QVERIFY2(raw.supportsCharacter(c),
+                         qPrintable(QString("%1 U+%2").arg(c).arg(c.unicode(), 4, 16)));
+    }
+}
+
+QTEST_MAIN(TestForm1Widgets)
+#include "test_form1_widgets.moc"

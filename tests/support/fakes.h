@@ -1,0 +1,83 @@
+#pragma once
+// Services a test controls: a random source that plays back given values, a message box that records and
+// returns at once, a process end that only counts, and timers that tick when the test says so.
+
+#include "platform/services.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fakes {
+
+class ScriptedRandom final : public platform::RandomSource {
+  public:
+    std::deque<float> values;
+    int draws = 0;
+    float next() override {
+        ++draws;
+        if (values.empty())
+            return 0.5f;
+        const float v = values.front();
+        values.pop_front();
+        return v;
+    }
+};
+
+class RecordingMessageBox final : public platform::MessageBox {
+  public:
+    struct Shown {
+        std::string title, text;
+    };
+    std::vector<Shown> shown;
+    std::function<void()> whileOpen; // runs while the box would be on screen
+    void show(std::string_view title, std::string_view text) override {
+        shown.push_back({std::string(title), std::string(text)});
+        if (whileOpen)
+            whileOpen();
+    }
+};
+
+class CountingProcessEnd final : public platform::ProcessEnd {
+  public:
+    int ends = 0;
+    void endNow() override { ++ends; }
+};
+
+class ManualTimers final : public platform::Timers {
+  public:
+    class Manual final : public platform::Timer {
+      public:
+        explicit Manual(std::function<void()> t) : tick(std::move(t)) {}
+        std::function<void()> tick;
+        int interval = 0;
+        bool on = false;
+        void start(int ms) override { interval = ms, on = true; }
+        void stop() override { on = false; }
+        bool active() const override { return on; }
+    };
+    std::vector<Manual*> made;
+    std::unique_ptr<platform::Timer> make(std::function<void()> tick) override {
+        auto t = std::make_unique<Manual>(std::move(tick));
+        made.push_back(t.get());
+        return t;
+    }
+    // Delivers one tick to every running timer, as the event loop would.
+    void tickAll() {
+        for (Manual* t : made)
+            if (t->on)
+                t->tick();
+    }
+};
+
+struct Services {
+    ScriptedRandom random;
+    RecordingMessageBox messageBox;
+    CountingProcessEnd processEnd;
+    ManualTimers timers;
+    platform::Services seam{messageBox, random, processEnd, timers};
+};
+
+} // namespace fakes
