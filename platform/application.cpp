@@ -15,7 +15,7 @@ namespace platform {
 namespace {
 
 class Style final : public QProxyStyle {
-  public:
+public:
     Style() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -33,7 +33,7 @@ class Style final : public QProxyStyle {
 
 // A held Enter repeats its key press; each repeat would submit an answer or close a verdict.
 class DropRepeatedEnter final : public QObject {
-  protected:
+protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
             return false;

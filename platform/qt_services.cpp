@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 class QtTimer final : public Timer {
-  public:
+public:
     explicit QtTimer(std::function<void()> tick) {
         QObject::connect(&timer_, &QTimer::timeout, [tick = std::move(tick)] { tick(); });
     }
@@ -21,7 +21,7 @@ class QtTimer final : public Timer {
     void stop() override { timer_.stop(); }
     bool active() const override { return timer_.isActive(); }
 
-  private:
+private:
     QTimer timer_;
 };
 } // namespace

@@ -6,17 +6,17 @@
 namespace platform {
 
 class QtMessageBox final : public MessageBox {
-  public:
+public:
     void show(std::string_view title, std::string_view text) override;
 };
 
 class QtProcessEnd final : public ProcessEnd {
-  public:
+public:
     void endNow() override;
 };
 
 class QtTimers final : public Timers {
-  public:
+public:
     std::unique_ptr<Timer> make(std::function<void()> tick) override;
 };
 

@@ -8,10 +8,10 @@
 namespace platform {
 
 class FixedSeedRandom final : public RandomSource {
-  public:
+public:
     float next() override;
 
-  private:
+private:
     std::uint64_t state_ = 0x4d6f727661746f31; // the same start in every run
 };
 

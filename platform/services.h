@@ -9,27 +9,27 @@
 namespace platform {
 
 class MessageBox {
-  public:
+public:
     virtual ~MessageBox() = default;
     // Modal box with one text, the OK button only and no icon; returns when the user closes it.
     virtual void show(std::string_view title, std::string_view text) = 0;
 };
 
 class RandomSource {
-  public:
+public:
     virtual ~RandomSource() = default;
     // A uniform single-precision value u with 0 <= u < 1.
     virtual float next() = 0;
 };
 
 class ProcessEnd {
-  public:
+public:
     virtual ~ProcessEnd() = default;
     virtual void endNow() = 0;
 };
 
 class Timer {
-  public:
+public:
     virtual ~Timer() = default;
     virtual void start(int intervalMs) = 0;
     virtual void stop() = 0;
@@ -37,7 +37,7 @@ class Timer {
 };
 
 class Timers {
-  public:
+public:
     virtual ~Timers() = default;
     virtual std::unique_ptr<Timer> make(std::function<void()> tick) = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,13 +26,17 @@ namespace platform {
 
 namespace {
 
+// Numbers are typed in plain half-width digits; an input method should start there.
+constexpr Qt::InputMethodHints entryHints =
+    Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText;
+
 QRect pixelRect(const Element& e) {
     return {toPixels(e.left), toPixels(e.top), toPixels(e.width), toPixels(e.height)};
 }
 
 // A straight line drawn inside a transparent child that just covers it.
 class LineWidget final : public QWidget {
-  public:
+public:
     LineWidget(const Element& e, QWidget* parent) : QWidget(parent), e_(e) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         const QPoint a(toPixels(e.left), toPixels(e.top)), b(toPixels(e.width), toPixels(e.height));
@@ -41,7 +46,7 @@ class LineWidget final : public QWidget {
         to_ = b - pos();
     }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const QColor c =
@@ -50,7 +55,7 @@ class LineWidget final : public QWidget {
         p.drawLine(from_, to_);
     }
 
-  private:
+private:
     const Element& e_;
     QPoint from_, to_;
 };
@@ -60,15 +65,15 @@ class LineWidget final : public QWidget {
 // The top-level widget: dispatches Enter and Esc to the table's default and cancel buttons, which a plain
 // QWidget does not do by itself.
 class FormWidget final : public QWidget {
-  public:
+public:
     explicit FormWidget(Window::Impl& d) : d_(d) {}
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-  private:
+private:
     Window::Impl& d_;
 };
 
@@ -95,8 +100,8 @@ struct Window::Impl {
         return elements[i].tab >= 0 && widgets[i] && !widgets[i]->isHidden() && widgets[i]->isEnabled();
     }
 
-    // A hidden element passes the focus to the element now shown in its place (one entry box standing in for
-    // another), else to the next visible element in tab order. Qt has already moved it somewhere by then.
+    // A hidden element passes the focus to the next visible element in tab order, counted from where it stood
+    // once the running handler has shown what it shows. Qt would pick one before that, mid-handler.
     void settleFocus() {
         const std::size_t from = std::exchange(hiddenFocus, SIZE_MAX);
         if (from == SIZE_MAX)
@@ -106,16 +111,9 @@ struct Window::Impl {
             return t > elements[from].tab ? t : t + 1'000'000; // wrap round to the start
         };
         std::size_t best = SIZE_MAX;
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            if (i == from || !focusable(i))
-                continue;
-            if (widgets[i]->geometry() == widgets[from]->geometry()) {
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            if (i != from && focusable(i) && (best == SIZE_MAX || order(i) < order(best)))
                 best = i;
-                break;
-            }
-            if (best == SIZE_MAX || order(i) < order(best))
-                best = i;
-        }
         if (best != SIZE_MAX)
             widgets[best]->setFocus(Qt::TabFocusReason);
     }
@@ -181,8 +179,7 @@ void Window::Impl::build(std::size_t i) {
         auto* t = new QLineEdit(&form);
         t->setReadOnly(e.flags & ReadOnly);
         t->setFrame(!(e.flags & Borderless));
-        // Numbers are typed in plain half-width digits; an input method should start there.
-        t->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+        t->setInputMethodHints(entryHints);
         t->installEventFilter(&form);
         w = t;
         break;
@@ -353,8 +350,10 @@ char32_t Window::passwordChar(std::size_t id) const {
 void Window::setPasswordChar(std::size_t id, char32_t ch) {
     auto* t = qobject_cast<QLineEdit*>(d_->widgets[id]);
     t->setProperty(passwordCharProperty, static_cast<uint>(ch));
+    QEvent styleChange(QEvent::StyleChange); // a line edit asks the style for its mask character only then
+    QApplication::sendEvent(t, &styleChange);
     t->setEchoMode(ch ? QLineEdit::Password : QLineEdit::Normal);
-    t->setInputMethodHints(t->inputMethodHints()); // echo mode changes reset the hints
+    t->setInputMethodHints(t->inputMethodHints() | entryHints); // leaving password mode drops some of them
 }
 
 bool Window::timerEnabled(std::size_t id) const {

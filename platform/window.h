@@ -21,7 +21,7 @@ struct Bounds {
 };
 
 class Window {
-  public:
+public:
     Window(const Frame& frame, std::span<const Element> elements, Timers& timers);
     ~Window();
     Window(const Window&) = delete;
@@ -60,7 +60,7 @@ class Window {
 
     struct Impl;
 
-  private:
+private:
     std::unique_ptr<Impl> d_;
 };
 

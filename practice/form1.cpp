@@ -1,6 +1,7 @@
 #include "practice/form1.h"
 
 #include "practice/form1_elements.h"
+#include "practice/options.h"
 #include "practice/round.h"
 #include "practice/scoreboard.h"
 
@@ -16,6 +17,8 @@ Form1::Form1(platform::Services& s, std::function<void()> openAbout)
     w.onEvent(+Id::cmdend, [&s] { onQuitClick(s); });
     w.onEvent(+Id::cmdreset, [&w] { onResetClick(w); });
     w.onEvent(+Id::cmdreset2, [&w] { onResetBestClick(w); });
+    w.onEvent(+Id::cmdchange, [&w] { onMaskingClick(w); });
+    w.onEvent(+Id::cmdchange2, [&w, &s] { onDifficultyClick(w, s); });
     w.onEvent(+Id::Command1, std::move(openAbout));
 }
 

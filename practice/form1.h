@@ -11,14 +11,14 @@
 namespace practice {
 
 class Form1 {
-  public:
+public:
     // openAbout answers the version-information button.
     Form1(platform::Services& services, std::function<void()> openAbout);
 
     platform::Window& window() { return window_; }
     const platform::Window& window() const { return window_; }
 
-  private:
+private:
     platform::Window window_;
 };
 

@@ -10,10 +10,6 @@
 
 namespace practice {
 
-namespace {
-constexpr int standardLeft = 2040;
-} // namespace
-
 Mode modeInForce(const platform::Window& w) {
     return w.visible(+Id::Text2) ? Mode::High : Mode::Standard;
 }
@@ -28,16 +24,16 @@ bool judge(std::string_view entry, std::string_view target) {
     return entry == target;
 }
 
-void placeTarget(platform::Window& w, int leftTwips) {
+void placeTarget(platform::Window& w, Mode mode) {
     w.setWidth(+Id::Label8, 120);
     w.setTop(+Id::Label8, 360);
-    w.setLeft(+Id::Label8, leftTwips);
+    w.setLeft(+Id::Label8, mode == Mode::High ? 1560 : 2040); // long targets start further left
     w.setHeight(+Id::Label8, 240);
 }
 
 void onStartClick(platform::Window& w) {
     w.setVisible(+Id::Label1, false);
-    placeTarget(w, standardLeft);
+    placeTarget(w, Mode::Standard);
     w.setTimerEnabled(+Id::Timer1, true);
 }
 

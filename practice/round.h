@@ -22,7 +22,7 @@ std::string drawTarget(platform::RandomSource& random, Mode mode);
 bool judge(std::string_view entry, std::string_view target);
 
 // Puts Label8 where targets of a mode are shown; its caption then fits the width to the digits.
-void placeTarget(platform::Window& w, int leftTwips);
+void placeTarget(platform::Window& w, Mode mode);
 
 void onStartClick(platform::Window& w);
 void onTimerTick(platform::Window& w, platform::Services& s);

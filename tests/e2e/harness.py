@@ -107,12 +107,12 @@ class App:
                 return f
         return None
 
-    def element_at(self, role, left, top, window_origin):
-        """The showing element of `role` whose top-left corner is at (left, top) twips in a window."""
+    def element_at(self, roles, left, top, window_origin):
+        """The showing element of one of `roles` whose top-left corner is at (left, top) twips in a window."""
         ox, oy = window_origin
         want = (ox + round(left / TWIPS_PER_PIXEL), oy + round(top / TWIPS_PER_PIXEL))
-        for n in self.nodes(role):
-            if self.showing(n) and self.extents(n)[:2] == want:
+        for n in self.nodes():
+            if n.getRoleName() in roles and self.showing(n) and self.extents(n)[:2] == want:
                 return n
         return None
 

@@ -6,9 +6,6 @@ import sys
 
 import harness
 
-harness.session()
-
-BINARY = sys.argv[1]
 CORRECT = "入力した数字は正解です 良く出来ました\uff61 "
 WRONG = "入力した数字は間違っています\u3000もっと練習しましょう。"
 PLACEHOLDER = "ここに数字を打ち込んでください。"
@@ -21,20 +18,20 @@ ENTRY = (120, 1920)
 
 
 class Practice:
-    def __init__(self):
-        self.app = harness.App(BINARY)
+    def __init__(self, binary):
+        self.app = harness.App(binary)
         self.frame = harness.wait_for("the practice window", lambda: self.app.frame("Morvato"))
         self.origin = self.app.extents(self.frame)[:2]
         self.wid = harness.wait_for("its X window", lambda: self.app.x_window(529, 301))
 
     def box(self, name):
-        return self.app.element_at("text", *BOXES[name], self.origin)
+        return self.app.element_at(("text",), *BOXES[name], self.origin)
 
     def scores(self):
         return {name: self.app.text_of(self.box(name)) for name in BOXES}
 
     def entry(self):
-        return self.app.element_at("text", *ENTRY, self.origin)
+        return self.app.element_at(("text", "password text"), *ENTRY, self.origin)
 
     def target(self):
         node = harness.wait_for("a target", lambda: self.app.label(lambda s: s.isdigit()))
@@ -47,7 +44,8 @@ class Practice:
     def answer(self, typed, key):
         """Types an answer, confirms it with `key`, reads the verdict, closes it; returns the verdict text."""
         self.app.focus_window(self.wid)
-        self.app.type(typed)
+        if typed:
+            self.app.type(typed)
         self.app.key(key)
         alert = harness.wait_for("the verdict box", self.app.alert)
         verdict = self.app.alert_text(alert)
@@ -57,7 +55,7 @@ class Practice:
 
 
 def welcome_then_right_and_wrong_answers():
-    p = Practice()
+    p = Practice(sys.argv[1])
     try:
         welcome = p.app.label(lambda s: s.startswith("このソフトは数字入力練習の支援をします。"))
         assert welcome is not None
@@ -99,7 +97,7 @@ def welcome_then_right_and_wrong_answers():
 
 
 def every_run_starts_alike(first_target):
-    p = Practice()
+    p = Practice(sys.argv[1])
     try:
         assert p.start() == first_target
         p.app.send_close(p.wid)  # the close box
@@ -108,10 +106,12 @@ def every_run_starts_alike(first_target):
         p.app.kill()
 
 
-cases = harness.Cases()
-firsts = []
-cases.run("welcome, right and wrong answers, keypad Enter, Alt+R, Quit",
-          lambda: firsts.append(welcome_then_right_and_wrong_answers()))
-cases.run("every run shows the same first target; the close box ends the process",
-          lambda: every_run_starts_alike(firsts[0]))
-cases.finish()
+if __name__ == "__main__":
+    harness.session()
+    cases = harness.Cases()
+    firsts = []
+    cases.run("welcome, right and wrong answers, keypad Enter, Alt+R, Quit",
+              lambda: firsts.append(welcome_then_right_and_wrong_answers()))
+    cases.run("every run shows the same first target; the close box ends the process",
+              lambda: every_run_starts_alike(firsts[0]))
+    cases.finish()

@@ -58,7 +58,7 @@ QKeyEvent enterPress(Qt::Key key, Qt::KeyboardModifiers mods, bool autoRepeat) {
 
 class TestForm1Input : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() { platform::setUpApplication(*qApp); }
     void mouseOnlyRound();
     void keyboardOnlyRound();
@@ -68,6 +68,7 @@ class TestForm1Input : public QObject {
     void accessKeys_data();
     void accessKeys();
     void welcomeScreenHasNoDefaultButton();
+    void maskedEntryShowsAsterisks();
     void verdictBoxAsShown();
     void heldEnterDoesNotCloseVerdict();
 };
@@ -207,6 +208,37 @@ void TestForm1Input::welcomeScreenHasNoDefaultButton() {
     l.child(Id::Text3)->setFocus();
     QTest::keyClicks(l.focus(), "7");
     QCOMPARE(l.text(Id::Text3), "0"); // read-only boxes take focus but reject typing
+}
+
+void TestForm1Input::maskedEntryShowsAsterisks() {
+    Live l;
+    QVERIFY(QTest::qWaitForWindowActive(l.top));
+    l.keyboardStart();
+    QTest::keyClick(l.focus(), Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(l.text(Id::Label5), toQString(practice::text::maskedState));
+    QTest::keyClick(l.focus(), Qt::Key_X, Qt::AltModifier); // high difficulty: Text2, masked too
+    QTRY_VERIFY(l.child(Id::Text2)->isVisible());
+    QTest::mouseClick(l.child(Id::Text2), Qt::LeftButton);
+    const QString target = l.text(Id::Label8);
+    QTest::keyClicks(l.child(Id::Text2), target);
+    auto* entry = l.child<QLineEdit>(Id::Text2);
+    QCOMPARE(entry->displayText(), QString(target.size(), QLatin1Char('*')));
+    QCOMPARE(entry->text(), target);
+    QTest::keyClick(entry, Qt::Key_Return);
+    QCOMPARE(l.messageBox.shown.back().text, practice::text::correct);
+    QCOMPARE(l.text(Id::Text4), "1");
+    // Unmasked again, both boxes show digits and still steer input methods to plain digits.
+    QTest::keyClick(l.focus(), Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(l.text(Id::Label5), toQString(practice::text::plainState));
+    for (Id id : {Id::Text1, Id::Text2}) {
+        auto* box = l.child<QLineEdit>(id);
+        QTest::keyClicks(box, "12");
+        QCOMPARE(box->displayText(), "12");
+        QCOMPARE(box->inputMethodHints() &
+                     (Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText),
+                 Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+        QVERIFY(!(box->inputMethodHints() & Qt::ImhHiddenText));
+    }
 }
 
 // The program's own box: title, text, no icon, one OK button without an icon, closed by Return.

@@ -58,14 +58,11 @@ QRect inkWithRoomToSpare(QLabel* l) {
                 ink |= QRect(x, y, 1, 1);
     return ink;
 }
-constexpr float largestBelowOneForTest() {
-    return 1.0f - 0x1p-24f;
-}
 } // namespace
 
 class TestForm1Widgets : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() { platform::setUpApplication(*qApp); }
     void everyRowBuildsItsWidget();
     void tricksyTextsAreExact();
@@ -254,7 +251,7 @@ void TestForm1Widgets::noTextClipped() {
         }
     };
     check("welcome");
-    f.services.random.values = {largestBelowOneForTest()};
+    f.services.random.values = {fakes::largestBelowOne};
     f.toPracticeScreen();
     QCOMPARE(f.child<QLabel>(Id::Label8)->text(), "999999");
     check("practice");

@@ -2,10 +2,8 @@
 // handlers over the injected services.
 
 #include "platform/random.h"
-#include "practice/form1.h"
-#include "practice/form1_elements.h"
 #include "practice/round.h"
-#include "support/fakes.h"
+#include "support/practice_fixture.h"
 
 #include <QTest>
 
@@ -16,29 +14,17 @@ using practice::Id;
 using practice::Mode;
 
 namespace {
-struct Round {
-    fakes::Services services;
-    practice::Form1 form{services.seam, [] {}};
-    platform::Window& w = form.window();
-
-    std::string text(Id id) const { return w.text(+id); }
-    // Start, then the single tick of the start timer.
-    void start() {
-        practice::onStartClick(w);
-        services.timers.tickAll();
-    }
+struct Round : PracticeFixture {
     void answer(const std::string& entry) {
         w.setText(+practice::entryBox(practice::modeInForce(w)), entry);
         practice::onOkClick(w, services.seam);
     }
 };
-
-constexpr float largestBelowOne = 1.0f - 0x1p-24f;
 } // namespace
 
 class TestRound : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void drawsTargetsInRange_data();
     void drawsTargetsInRange();
     void fixedSeedRepeatsEveryRun();
@@ -58,11 +44,11 @@ void TestRound::drawsTargetsInRange_data() {
     QTest::addColumn<QString>("target");
     QTest::newRow("short lowest") << Mode::Standard << 0.0f << "1";
     QTest::newRow("short middle") << Mode::Standard << 0.5f << "500000";
-    QTest::newRow("short highest") << Mode::Standard << largestBelowOne << "999999";
+    QTest::newRow("short highest") << Mode::Standard << fakes::largestBelowOne << "999999";
     QTest::newRow("short few digits") << Mode::Standard << 0.0001f << "100";
     QTest::newRow("long lowest") << Mode::High << 0.0f << "1";
     QTest::newRow("long middle") << Mode::High << 0.5f << "500000000000000";
-    QTest::newRow("long highest") << Mode::High << largestBelowOne << "999999940395355";
+    QTest::newRow("long highest") << Mode::High << fakes::largestBelowOne << "999999940395355";
     QTest::newRow("long no exponent") << Mode::High << 0x1p-24f << "59604645";
 }
 

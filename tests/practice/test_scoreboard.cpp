@@ -1,9 +1,7 @@
 // The scoreboard's counts and best counts, read from and written to the eight boxes.
 
-#include "practice/form1.h"
-#include "practice/form1_elements.h"
 #include "practice/scoreboard.h"
-#include "support/fakes.h"
+#include "support/practice_fixture.h"
 
 #include <QTest>
 
@@ -17,11 +15,7 @@ namespace {
 constexpr std::array boxes{Id::Text3, Id::Text4, Id::Text5, Id::Text6,
                            Id::Text7, Id::Text8, Id::Text9, Id::Text10};
 
-struct Board {
-    fakes::Services services;
-    practice::Form1 form{services.seam, [] {}};
-    platform::Window& w = form.window();
-
+struct Board : PracticeFixture {
     QString box(Id id) const { return QString::fromStdString(w.text(+id)); }
     void set(Id id, const char* text) { w.setText(+id, text); }
     QStringList all() const {
@@ -35,7 +29,7 @@ struct Board {
 
 class TestScoreboard : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void readsWholeNumbersOnly_data();
     void readsWholeNumbersOnly();
     void outcomeRaisesItsCountAndBest_data();

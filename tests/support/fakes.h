@@ -12,8 +12,11 @@
 
 namespace fakes {
 
+// The largest single-precision value below one: the top of the random source's range.
+inline constexpr float largestBelowOne = 1.0f - 0x1p-24f;
+
 class ScriptedRandom final : public platform::RandomSource {
-  public:
+public:
     std::deque<float> values;
     int draws = 0;
     float next() override {
@@ -27,7 +30,7 @@ class ScriptedRandom final : public platform::RandomSource {
 };
 
 class RecordingMessageBox final : public platform::MessageBox {
-  public:
+public:
     struct Shown {
         std::string title, text;
     };
@@ -41,15 +44,15 @@ class RecordingMessageBox final : public platform::MessageBox {
 };
 
 class CountingProcessEnd final : public platform::ProcessEnd {
-  public:
+public:
     int ends = 0;
     void endNow() override { ++ends; }
 };
 
 class ManualTimers final : public platform::Timers {
-  public:
+public:
     class Manual final : public platform::Timer {
-      public:
+    public:
         explicit Manual(std::function<void()> t) : tick(std::move(t)) {}
         std::function<void()> tick;
         int interval = 0;

@@ -1,0 +1,15 @@
+#pragma once
+// The two toggles of the practice screen. Each reads its state back from its own caption, writes the other
+// state into the elements, and empties both entry boxes.
+
+namespace platform {
+class Window;
+struct Services;
+} // namespace platform
+
+namespace practice {
+
+void onMaskingClick(platform::Window& w);                           // cmdchange: plain <-> asterisks
+void onDifficultyClick(platform::Window& w, platform::Services& s); // cmdchange2: standard <-> high
+
+} // namespace practice

@@ -1,0 +1,22 @@
+#pragma once
+// The practice window as the program builds it, over services the test controls.
+
+#include "practice/form1.h"
+#include "practice/form1_elements.h"
+#include "practice/round.h"
+#include "support/fakes.h"
+
+#include <string>
+
+struct PracticeFixture {
+    fakes::Services services;
+    practice::Form1 form{services.seam, [] {}};
+    platform::Window& w = form.window();
+
+    std::string text(practice::Id id) const { return w.text(+id); }
+    // Start, then the single tick of the start timer: the practice screen with its first target.
+    void start() {
+        practice::onStartClick(w);
+        services.timers.tickAll();
+    }
+};
