@@ -9,8 +9,6 @@ constexpr int toPixels(int twips) {
     return twips >= 0 ? (twips + twipsPerPixel / 2) / twipsPerPixel
                       : -((-twips + twipsPerPixel / 2) / twipsPerPixel);
 }
-constexpr int toTwips(int pixels) {
-    return pixels * twipsPerPixel;
-}
+constexpr int toTwips(int pixels) { return pixels * twipsPerPixel; }
 
 } // namespace platform

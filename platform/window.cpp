@@ -202,6 +202,7 @@ void Window::Impl::build(std::size_t i) {
     case Kind::Picture: {
         auto* p = new QLabel(&form);
         p->setPixmap(QPixmap(toQString(e.text)));
+        p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         w = p;
         break;
     }
@@ -275,8 +276,8 @@ Window::Window(const Frame& frame, std::span<const Element> elements, Timers& ti
         else
             d_->build(i);
     }
-    // Lines are drawn beneath every other element.
-    for (std::size_t i = 0; i < elements.size(); ++i)
+    // Lines are drawn beneath every other element, a later line over an earlier one.
+    for (std::size_t i = elements.size(); i-- > 0;)
         if (elements[i].kind == Kind::Line)
             d_->widgets[i]->lower();
 
@@ -313,9 +314,7 @@ void Window::setText(std::size_t id, std::string_view text) {
         b->setText(toQString(text));
 }
 
-bool Window::visible(std::size_t id) const {
-    return !d_->widgets[id]->isHidden();
-}
+bool Window::visible(std::size_t id) const { return !d_->widgets[id]->isHidden(); }
 
 void Window::setVisible(std::size_t id, bool visible) {
     QWidget* w = d_->widgets[id];
@@ -356,9 +355,7 @@ void Window::setPasswordChar(std::size_t id, char32_t ch) {
     t->setInputMethodHints(t->inputMethodHints() | entryHints); // leaving password mode drops some of them
 }
 
-bool Window::timerEnabled(std::size_t id) const {
-    return d_->timers[id]->active();
-}
+bool Window::timerEnabled(std::size_t id) const { return d_->timers[id]->active(); }
 
 void Window::setTimerEnabled(std::size_t id, bool enabled) {
     if (enabled)
@@ -367,19 +364,11 @@ void Window::setTimerEnabled(std::size_t id, bool enabled) {
         d_->timers[id]->stop();
 }
 
-std::string Window::caption() const {
-    return d_->form.windowTitle().toStdString();
-}
-void Window::setCaption(std::string_view caption) {
-    d_->form.setWindowTitle(toQString(caption));
-}
+std::string Window::caption() const { return d_->form.windowTitle().toStdString(); }
+void Window::setCaption(std::string_view caption) { d_->form.setWindowTitle(toQString(caption)); }
 
-void Window::onEvent(std::size_t id, std::function<void()> handler) {
-    d_->handlers[id] = std::move(handler);
-}
-void Window::onClosed(std::function<void()> handler) {
-    d_->closed = std::move(handler);
-}
+void Window::onEvent(std::size_t id, std::function<void()> handler) { d_->handlers[id] = std::move(handler); }
+void Window::onClosed(std::function<void()> handler) { d_->closed = std::move(handler); }
 
 void Window::show() {
     d_->form.show();
@@ -397,13 +386,11 @@ void Window::raise() {
     d_->form.activateWindow();
 }
 
-void Window::close() {
-    d_->form.close();
-}
+void Window::close() { d_->form.close(); }
 
-QWidget* Window::widget() const {
-    return &d_->form;
-}
+bool Window::isOpen() const { return d_->form.isVisible(); }
+
+QWidget* Window::widget() const { return &d_->form; }
 
 // Screen readers see a window as a frame (or a dialog) and the drawn lines as separators.
 QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
@@ -415,8 +402,6 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
     return nullptr;
 }
 
-void installAccessibility() {
-    QAccessible::installFactory(accessibleFor);
-}
+void installAccessibility() { QAccessible::installFactory(accessibleFor); }
 
 } // namespace platform

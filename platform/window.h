@@ -55,6 +55,7 @@ public:
     void show();
     void raise();
     void close();
+    bool isOpen() const; // shown and not closed since
 
     QWidget* widget() const;
 

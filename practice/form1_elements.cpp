@@ -8,9 +8,7 @@ using namespace platform;
 
 namespace {
 constexpr bool hidden = false, shown = true;
-constexpr Font pGothic(double points) {
-    return {"ＭＳ Ｐゴシック", points};
-}
+constexpr Font pGothic(double points) { return {"ＭＳ Ｐゴシック", points}; }
 } // namespace
 
 const Frame form1Frame{"form1", app::title, 2175, 2190, 7935, 4515};

@@ -30,9 +30,7 @@ enum class Id : unsigned {
 
 inline constexpr std::size_t elementCount = static_cast<std::size_t>(Id::Count);
 
-constexpr std::size_t operator+(Id id) {
-    return static_cast<std::size_t>(id);
-}
+constexpr std::size_t operator+(Id id) { return static_cast<std::size_t>(id); }
 
 extern const std::array<platform::Element, elementCount> form1Elements;
 extern const platform::Frame form1Frame;

@@ -13,8 +13,6 @@ enum class Mode { Standard, High };
 
 Mode modeInForce(const platform::Window& w);
 
-constexpr Id entryBox(Mode m) {
-    return m == Mode::High ? Id::Text2 : Id::Text1;
-}
+constexpr Id entryBox(Mode m) { return m == Mode::High ? Id::Text2 : Id::Text1; }
 
 } // namespace practice

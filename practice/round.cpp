@@ -10,9 +10,7 @@
 
 namespace practice {
 
-Mode modeInForce(const platform::Window& w) {
-    return w.visible(+Id::Text2) ? Mode::High : Mode::Standard;
-}
+Mode modeInForce(const platform::Window& w) { return w.visible(+Id::Text2) ? Mode::High : Mode::Standard; }
 
 std::string drawTarget(platform::RandomSource& random, Mode mode) {
     const double n = mode == Mode::High ? 999999999999999.0 : 999999.0;
@@ -20,9 +18,7 @@ std::string drawTarget(platform::RandomSource& random, Mode mode) {
     return std::to_string(static_cast<std::int64_t>(std::floor(n * u + 1)));
 }
 
-bool judge(std::string_view entry, std::string_view target) {
-    return entry == target;
-}
+bool judge(std::string_view entry, std::string_view target) { return entry == target; }
 
 void placeTarget(platform::Window& w, Mode mode) {
     w.setWidth(+Id::Label8, 120);
@@ -67,8 +63,6 @@ void onEntryClick(platform::Window& w) {
         w.setText(+Id::Text1, "");
 }
 
-void onQuitClick(platform::Services& s) {
-    s.processEnd.endNow();
-}
+void onQuitClick(platform::Services& s) { s.processEnd.endNow(); }
 
 } // namespace practice

@@ -10,6 +10,7 @@
 #include "practice/form1_elements.h"
 #include "practice/round.h"
 #include "support/fakes.h"
+#include "support/widget_checks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -40,24 +41,6 @@ struct Form {
     }
 };
 
-QString withoutAccessKey(QString s) {
-    return s.remove(QLatin1Char('&'));
-}
-// Where a label paints ink when it is given three times its room (a wrapping label keeps its width).
-QRect inkWithRoomToSpare(QLabel* l) {
-    const QSize real = l->size();
-    l->resize(l->wordWrap() ? real.width() : real.width() * 3, real.height() * 3);
-    QImage img(l->size(), QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    l->render(&img, {}, {}, QWidget::DrawChildren);
-    l->resize(real);
-    QRect ink;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(img.pixel(x, y)) > 0)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
 } // namespace
 
 class TestForm1Widgets : public QObject {
@@ -78,38 +61,7 @@ private slots:
 void TestForm1Widgets::everyRowBuildsItsWidget() {
     Form f;
     QCOMPARE(f.top->objectName(), "form1");
-    for (const platform::Element& e : form1Elements) {
-        const QString name = toQString(e.name);
-        if (e.kind == Kind::Timer) {
-            QVERIFY(!f.top->findChild<QWidget*>(name));
-            continue;
-        }
-        const auto found = f.top->findChildren<QWidget*>(name);
-        QVERIFY2(found.size() == 1, qPrintable(name));
-        QWidget* w = found.front();
-        QCOMPARE(w->isHidden(), !e.visible);
-        switch (e.kind) {
-        case Kind::Label:
-            QVERIFY2(qobject_cast<QLabel*>(w), qPrintable(name));
-            QCOMPARE(static_cast<QLabel*>(w)->text(), toQString(e.text));
-            break;
-        case Kind::TextBox:
-            QVERIFY2(qobject_cast<QLineEdit*>(w), qPrintable(name));
-            QCOMPARE(static_cast<QLineEdit*>(w)->text(), toQString(e.text));
-            QCOMPARE(static_cast<QLineEdit*>(w)->isReadOnly(), bool(e.flags & platform::ReadOnly));
-            break;
-        case Kind::Button:
-            QVERIFY2(qobject_cast<QPushButton*>(w), qPrintable(name));
-            QCOMPARE(static_cast<QPushButton*>(w)->text(), toQString(e.text));
-            break;
-        default:
-            break;
-        }
-        if (e.kind != Kind::Line && e.name != "Label8")
-            QCOMPARE(w->geometry(),
-                     QRect(toPixels(e.left), toPixels(e.top), toPixels(e.width), toPixels(e.height)));
-        QCOMPARE(w->focusPolicy(), e.tab >= 0 ? Qt::StrongFocus : Qt::NoFocus);
-    }
+    checks::rowsBuilt(f.top, form1Elements);
     // Only Text9 of the scoreboard boxes takes typing.
     for (Id id : {Id::Text3, Id::Text4, Id::Text5, Id::Text6, Id::Text7, Id::Text8, Id::Text10})
         QVERIFY(f.child<QLineEdit>(id)->isReadOnly());
@@ -134,15 +86,7 @@ void TestForm1Widgets::tricksyTextsAreExact() {
 
 void TestForm1Widgets::linesCoverTheirEnds() {
     Form f;
-    for (const platform::Element& e : form1Elements) {
-        if (e.kind != Kind::Line)
-            continue;
-        QWidget* w = f.top->findChild<QWidget*>(toQString(e.name));
-        QVERIFY(w->testAttribute(Qt::WA_TransparentForMouseEvents));
-        for (QPoint end :
-             {QPoint(toPixels(e.left), toPixels(e.top)), QPoint(toPixels(e.width), toPixels(e.height))})
-            QVERIFY2(w->geometry().contains(end), qPrintable(toQString(e.name)));
-    }
+    checks::linesCoverTheirEnds(f.top, form1Elements);
     // Line1 is the two-pixel separator between the halves; it paints its full length.
     QWidget* line1 = f.child(Id::Line1);
     QImage img(line1->size(), QImage::Format_ARGB32);
@@ -233,28 +177,11 @@ void TestForm1Widgets::targetLabelFitsItsDigits() {
 
 void TestForm1Widgets::noTextClipped() {
     Form f;
-    const auto check = [&](const char* screen) {
-        for (QWidget* w : f.top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (w->isHidden())
-                continue;
-            const QString where = QString("%1 on the %2 screen").arg(w->objectName(), screen);
-            const QFontMetrics fm(w->font());
-            if (auto* l = qobject_cast<QLabel*>(w); l && w != f.child(Id::Label8)) { // Label8 fits itself
-                const QRect ink = inkWithRoomToSpare(l);
-                QVERIFY2(QRect(QPoint(), l->size()).contains(ink), qPrintable(where));
-            } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-                QVERIFY2(fm.horizontalAdvance(withoutAccessKey(b->text())) + 8 <= b->width(),
-                         qPrintable(where));
-            } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
-                QVERIFY2(fm.height() <= t->height() - 4, qPrintable(where));
-            }
-        }
-    };
-    check("welcome");
+    checks::nothingClipped(f.top, "welcome screen");
     f.services.random.values = {fakes::largestBelowOne};
     f.toPracticeScreen();
     QCOMPARE(f.child<QLabel>(Id::Label8)->text(), "999999");
-    check("practice");
+    checks::nothingClipped(f.top, "practice screen");
 }
 
 void TestForm1Widgets::japaneseGlyphsDrawn() {

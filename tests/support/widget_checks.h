@@ -1,0 +1,108 @@
+#pragma once
+// Checks any window built from an element table must pass: each row became its widget, lines reach their
+// ends, and no visible text is cut off. They report through QtTest; callers stop on
+// QTest::currentTestFailed().
+
+#include "platform/element.h"
+#include "platform/qt_text.h"
+#include "platform/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <span>
+
+namespace checks {
+
+inline QString where(const platform::Element& e) { return platform::toQString(e.name); }
+
+// Every row has exactly one widget of its kind with its name, text, visibility, place and focus policy.
+// Auto-sized labels and pictures keep their top-left corner only: their size follows their content.
+inline void rowsBuilt(QWidget* top, std::span<const platform::Element> rows) {
+    using platform::Kind, platform::toPixels, platform::toQString;
+    for (const platform::Element& e : rows) {
+        const auto found = top->findChildren<QWidget*>(toQString(e.name));
+        if (e.kind == Kind::Timer) {
+            QVERIFY2(found.isEmpty(), qPrintable(where(e)));
+            continue;
+        }
+        QVERIFY2(found.size() == 1, qPrintable(where(e)));
+        QWidget* w = found.front();
+        QVERIFY2(w->isHidden() == !e.visible, qPrintable(where(e)));
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w); l && e.kind == Kind::Label)
+            text = l->text();
+        else if (auto* t = qobject_cast<QLineEdit*>(w); t && e.kind == Kind::TextBox) {
+            text = t->text();
+            QVERIFY2(t->isReadOnly() == bool(e.flags & platform::ReadOnly), qPrintable(where(e)));
+            QVERIFY2(t->hasFrame() == !(e.flags & platform::Borderless), qPrintable(where(e)));
+        } else if (auto* b = qobject_cast<QPushButton*>(w); b && e.kind == Kind::Button) {
+            text = b->text();
+            QVERIFY2(b->isDefault() == bool(e.flags & platform::Default), qPrintable(where(e)));
+        } else
+            QVERIFY2(e.kind == Kind::Line || (e.kind == Kind::Picture && qobject_cast<QLabel*>(w)),
+                     qPrintable(where(e)));
+        if (e.kind != Kind::Line && e.kind != Kind::Picture)
+            QVERIFY2(text == toQString(e.text), qPrintable(where(e)));
+        const QRect table(toPixels(e.left), toPixels(e.top), toPixels(e.width), toPixels(e.height));
+        if (e.kind == Kind::Picture || (e.flags & platform::AutoSize))
+            QVERIFY2(w->pos() == table.topLeft(), qPrintable(where(e)));
+        else if (e.kind != Kind::Line)
+            QVERIFY2(w->geometry() == table, qPrintable(where(e)));
+        QVERIFY2(w->focusPolicy() == (e.tab >= 0 ? Qt::StrongFocus : Qt::NoFocus), qPrintable(where(e)));
+    }
+}
+
+// A line's widget covers both its ends and lets the mouse through to what lies beneath.
+inline void linesCoverTheirEnds(QWidget* top, std::span<const platform::Element> rows) {
+    using platform::toPixels;
+    for (const platform::Element& e : rows) {
+        if (e.kind != platform::Kind::Line)
+            continue;
+        QWidget* w = top->findChild<QWidget*>(platform::toQString(e.name));
+        QVERIFY2(w && w->testAttribute(Qt::WA_TransparentForMouseEvents), qPrintable(where(e)));
+        for (QPoint end :
+             {QPoint(toPixels(e.left), toPixels(e.top)), QPoint(toPixels(e.width), toPixels(e.height))})
+            QVERIFY2(w->geometry().contains(end), qPrintable(where(e)));
+    }
+}
+
+// Where a label paints ink when it is given three times its room (a wrapping label keeps its width).
+inline QRect inkWithRoomToSpare(QLabel* l) {
+    const QSize real = l->size();
+    l->resize(l->wordWrap() ? real.width() : real.width() * 3, real.height() * 3);
+    QImage img(l->size(), QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    l->render(&img, {}, {}, QWidget::DrawChildren);
+    l->resize(real);
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// No visible label paints outside its bounds, no button caption or text line is taller or wider than its
+// room. Labels that fill their background fit themselves to their caption and are left out.
+inline void nothingClipped(QWidget* top, const QString& screen) {
+    for (QWidget* w : top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden())
+            continue;
+        const QString at = QString("%1 on the %2").arg(w->objectName(), screen);
+        const QFontMetrics fm(w->font());
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->autoFillBackground()) {
+            QVERIFY2(QRect(QPoint(), l->size()).contains(inkWithRoomToSpare(l)), qPrintable(at));
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            const QString caption = QString(b->text()).remove(QLatin1Char('&'));
+            QVERIFY2(fm.horizontalAdvance(caption) + 8 <= b->width(), qPrintable(at));
+        } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
+            QVERIFY2(fm.height() <= t->height() - (t->hasFrame() ? 4 : 0), qPrintable(at));
+            QVERIFY2(fm.horizontalAdvance(t->text()) <= t->width() - (t->hasFrame() ? 6 : 0), qPrintable(at));
+        }
+    }
+}
+
+} // namespace checks
