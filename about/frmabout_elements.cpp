@@ -37,19 +37,7 @@ constexpr std::array<Element, elementCount> rows{{
     button("cmdOK", 4245, 2880, 1380, 345, "OK(&O)", true, 0, Default | Cancel),
 }};
 
-constexpr std::array<std::string_view, elementCount> idNames{
-#define MORVATO_NAME(name) #name,
-    MORVATO_FRMABOUT_ELEMENTS(MORVATO_NAME)
-#undef MORVATO_NAME
-};
-
-constexpr bool rowsMatchIds() {
-    for (std::size_t i = 0; i < elementCount; ++i)
-        if (rows[i].name != idNames[i])
-            return false;
-    return true;
-}
-static_assert(rowsMatchIds(), "each row must sit at the index of the id with its name");
+static_assert(rowsMatchNames(rows, elementNames), "each row must sit at the index of the id with its name");
 } // namespace
 
 const std::array<Element, elementCount> frmAboutElements = rows;

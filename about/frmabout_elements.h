@@ -1,7 +1,7 @@
 #pragma once
 // The About dialog's element table; rows sit at the index of their Id.
 
-#include "platform/element.h"
+#include "platform/element_table.h"
 
 #include <array>
 #include <cstddef>
@@ -13,17 +13,8 @@ namespace about {
 #define MORVATO_FRMABOUT_ELEMENTS(X) \
     X(picIcon) X(lblTitle) X(lblVersion) X(lblDescription) X(Text1) X(Line1_0) X(Line1_1) X(Label1) X(cmdOK)
 
-enum class Id : unsigned {
-#define MORVATO_ID(name) name,
-    MORVATO_FRMABOUT_ELEMENTS(MORVATO_ID)
-#undef MORVATO_ID
-    Count
-};
+MORVATO_DECLARE_ELEMENT_IDS(MORVATO_FRMABOUT_ELEMENTS)
 // clang-format on
-
-inline constexpr std::size_t elementCount = static_cast<std::size_t>(Id::Count);
-
-constexpr std::size_t operator+(Id id) { return static_cast<std::size_t>(id); }
 
 extern const std::array<platform::Element, elementCount> frmAboutElements;
 extern const platform::Frame frmAboutFrame;

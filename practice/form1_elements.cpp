@@ -88,19 +88,7 @@ constexpr std::array<Element, elementCount> rows{{
     line("Line25", 7920, 2640, 7920, 4440),
 }};
 
-constexpr std::array<std::string_view, elementCount> idNames{
-#define MORVATO_NAME(name) #name,
-    MORVATO_FORM1_ELEMENTS(MORVATO_NAME)
-#undef MORVATO_NAME
-};
-
-constexpr bool rowsMatchIds() {
-    for (std::size_t i = 0; i < elementCount; ++i)
-        if (rows[i].name != idNames[i])
-            return false;
-    return true;
-}
-static_assert(rowsMatchIds(), "each row must sit at the index of the id with its name");
+static_assert(rowsMatchNames(rows, elementNames), "each row must sit at the index of the id with its name");
 } // namespace
 
 const std::array<Element, elementCount> form1Elements = rows;

@@ -2,7 +2,7 @@
 // The practice window's element table. Handlers address elements by Id; the table row with the same index
 // describes the element, and the window's widgets carry the current state.
 
-#include "platform/element.h"
+#include "platform/element_table.h"
 
 #include <array>
 #include <cstddef>
@@ -20,17 +20,8 @@ namespace practice {
     X(Line15) X(Line6) X(Line12) X(Line16) X(Line5) X(Line17) X(Line18) X(Line21) X(Line23) X(Line24)        \
     X(Line26) X(Line19) X(Line22) X(Line20) X(Line25)
 
-enum class Id : unsigned {
-#define MORVATO_ID(name) name,
-    MORVATO_FORM1_ELEMENTS(MORVATO_ID)
-#undef MORVATO_ID
-    Count
-};
+MORVATO_DECLARE_ELEMENT_IDS(MORVATO_FORM1_ELEMENTS)
 // clang-format on
-
-inline constexpr std::size_t elementCount = static_cast<std::size_t>(Id::Count);
-
-constexpr std::size_t operator+(Id id) { return static_cast<std::size_t>(id); }
 
 extern const std::array<platform::Element, elementCount> form1Elements;
 extern const platform::Frame form1Frame;

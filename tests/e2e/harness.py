@@ -193,21 +193,20 @@ def _descendants(node):
         yield from _descendants(c)
 
 
-class Cases:
-    """Runs named checks, prints a line for each and the closing 'N passed, N failed' line."""
-
-    def __init__(self):
-        self.passed = self.failed = 0
-
-    def run(self, name, fn):
+def run_cases(cases):
+    """Runs (name, check) pairs in a fresh session, one line each, then the closing 'N passed, N failed' line.
+    A check that needs an earlier one's result takes it as its argument: a check returns what it found."""
+    session()
+    passed = failed = 0
+    found = None
+    for name, check in cases:
         try:
-            fn()
-            self.passed += 1
+            found = check(found) if check.__code__.co_argcount else check()
+            passed += 1
             print("PASS", name, flush=True)
         except Exception as e:  # a failed check or a broken harness both fail the case
-            self.failed += 1
+            failed += 1
+            found = None
             print("FAIL", name, "-", repr(e), flush=True)
-
-    def finish(self):
-        print("%d passed, %d failed" % (self.passed, self.failed))
-        sys.exit(1 if self.failed or not self.passed else 0)
+    print("%d passed, %d failed" % (passed, failed))
+    sys.exit(1 if failed or not passed else 0)

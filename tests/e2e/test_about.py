@@ -89,10 +89,9 @@ def quit_takes_the_dialog_with_it():
 
 
 if __name__ == "__main__":
-    harness.session()
-    cases = harness.Cases()
-    cases.run("open, open again, read, close with Esc, Enter and the close box", open_read_and_close_every_way)
-    cases.run("answer with the dialog open; the practice window's close box leaves it running",
-              practise_beside_it_then_close_the_practice_window)
-    cases.run("Quit with the dialog open ends the process", quit_takes_the_dialog_with_it)
-    cases.finish()
+    harness.run_cases([
+        ("open, open again, read, close with Esc, Enter and the close box", open_read_and_close_every_way),
+        ("answer with the dialog open; the practice window's close box leaves it running",
+         practise_beside_it_then_close_the_practice_window),
+        ("Quit with the dialog open ends the process", quit_takes_the_dialog_with_it),
+    ])

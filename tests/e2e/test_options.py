@@ -5,8 +5,6 @@ import sys
 import harness
 from test_practice import Practice, CORRECT
 
-harness.session()
-
 MASKED = "パスワード入力の状態"
 HIGH = "高難易度モード"
 
@@ -44,6 +42,8 @@ def masked_then_high_difficulty():
         p.app.kill()
 
 
-cases = harness.Cases()
-cases.run("mask, answer right, switch to high difficulty, a long target counts in its row", masked_then_high_difficulty)
-cases.finish()
+if __name__ == "__main__":
+    harness.run_cases([
+        ("mask, answer right, switch to high difficulty, a long target counts in its row",
+         masked_then_high_difficulty),
+    ])

@@ -107,11 +107,7 @@ def every_run_starts_alike(first_target):
 
 
 if __name__ == "__main__":
-    harness.session()
-    cases = harness.Cases()
-    firsts = []
-    cases.run("welcome, right and wrong answers, keypad Enter, Alt+R, Quit",
-              lambda: firsts.append(welcome_then_right_and_wrong_answers()))
-    cases.run("every run shows the same first target; the close box ends the process",
-              lambda: every_run_starts_alike(firsts[0]))
-    cases.finish()
+    harness.run_cases([
+        ("welcome, right and wrong answers, keypad Enter, Alt+R, Quit", welcome_then_right_and_wrong_answers),
+        ("every run shows the same first target; the close box ends the process", every_run_starts_alike),
+    ])
