@@ -5,8 +5,10 @@ on every run. Standard library only.
     make_ico.py OUT.ico BITS:PICTURE.xpm [BITS:PICTURE.xpm ...]   an icon with one image per picture,
                                                                   in 1 (2 colours) or 4 (16 colours) bits
     make_ico.py --png OUT.png PICTURE.xpm                         one picture as a PNG with transparency
+    make_ico.py --svg OUT.svg PICTURE.xpm                         one picture as a scalable SVG, a square a pixel
 """
 
+import os
 import struct
 import sys
 import zlib
@@ -89,9 +91,31 @@ def write_png(out, path):
         f.write(png)
 
 
+def write_svg(out, path):
+    width, height, rows = read_xpm(path)
+    parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d" '
+             'shape-rendering="crispEdges">' % (width * 4, height * 4, width, height)]
+    for y, row in enumerate(rows):
+        x = 0
+        while x < width:
+            run = x
+            while run < width and row[run] == row[x]:
+                run += 1
+            if row[x] is not None:
+                parts.append('<rect x="%d" y="%d" width="%d" height="1" fill="#%02x%02x%02x"/>' % (x, y, run - x, *row[x]))
+            x = run
+    parts.append("</svg>\n")
+    with open(out, "w", encoding="ascii") as f:
+        f.write("\n".join(parts))
+
+
 if __name__ == "__main__":
+    os.makedirs(os.path.dirname(os.path.abspath(sys.argv[2] if sys.argv[1].startswith("--") else sys.argv[1])),
+                exist_ok=True)
     if len(sys.argv) == 4 and sys.argv[1] == "--png":
         write_png(sys.argv[2], sys.argv[3])
+    elif len(sys.argv) == 4 and sys.argv[1] == "--svg":
+        write_svg(sys.argv[2], sys.argv[3])
     elif len(sys.argv) >= 3:
         write_ico(sys.argv[1], sys.argv[2:])
     else:
