@@ -54,7 +54,8 @@ class App:
         import pyatspi
         self.pyatspi = pyatspi
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8")
-        self.proc = subprocess.Popen([binary], env=env, stderr=subprocess.DEVNULL)
+        log = os.environ.get("MORVATO_E2E_LOG")  # where the program's own messages go, when debugging
+        self.proc = subprocess.Popen([binary], env=env, stderr=open(log, "w") if log else subprocess.DEVNULL)
         self.name = name
         self.root = wait_for("the program on the accessibility bus", self._find_app)
 
@@ -172,7 +173,7 @@ class App:
         delete = d.intern_atom("WM_DELETE_WINDOW")
         ev = protocol.event.ClientMessage(window=w, client_type=wm_protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         w.send_event(ev, event_mask=X.NoEventMask)
-        d.flush()
+        d.sync()  # a flush alone can be lost when the connection closes right after
         d.close()
 
     def wait_exit(self, timeout=10.0):
