@@ -9,13 +9,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QString::fromUtf8(app::title.data(), app::title.size()));
     app.setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(app::versionMajor).arg(app::versionMinor).arg(app::versionRevision));
-    app.setWindowIcon(QIcon(QStringLiteral(":/app/morvato.ico")));
     platform::setUpApplication(app);
 
     platform::QtMessageBox messageBox;
@@ -27,5 +27,12 @@ int main(int argc, char** argv) {
     about::About about(timers);
     practice::Form1 form1(services, [&about] { about.open(); });
     form1.window().show();
+    // The icon is read once the window is on screen: looking up an image reader takes about a millisecond.
+    QTimer::singleShot(0, &app, [&app] {
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/app/16/org.example.morvato.png"));
+        icon.addFile(QStringLiteral(":/app/32/org.example.morvato.png"));
+        app.setWindowIcon(icon);
+    });
     return app.exec();
 }

@@ -236,8 +236,10 @@ void Window::Impl::build(std::size_t i) {
         w->setPalette(pal);
     }
     w->setFocusPolicy(e.tab >= 0 ? Qt::StrongFocus : Qt::NoFocus);
-    if (e.kind == Kind::Label)
-        setLabelCaption(i, toQString(e.text));
+    // The table's geometry is the designed one; an auto-sized label fits itself from the next caption
+    // written.
+    if (auto* l = qobject_cast<QLabel*>(w); l && e.kind == Kind::Label)
+        l->setText(toQString(e.text));
     else if (auto* t = qobject_cast<QLineEdit*>(w))
         t->setText(toQString(e.text));
     else if (auto* b = qobject_cast<QPushButton*>(w))
