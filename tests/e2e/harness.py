@@ -141,8 +141,8 @@ class App:
     # --- real input -------------------------------------------------------------------------------------
     def click(self, node):
         x, y, w, h = self.extents(node)
-        xdotool("mousemove", "--sync", x + w // 2, y + h // 2)
-        xdotool("click", "1")
+        # No --sync: it waits for the pointer to move, which never happens when it is already there.
+        xdotool("mousemove", x + w // 2, y + h // 2, "click", "1")
 
     def x_window(self, width, height):
         """The program's top-level X window of the given client size."""
