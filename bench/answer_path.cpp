@@ -5,12 +5,12 @@
 #include "practice/form1_elements.h"
 #include "practice/round.h"
 #include "support/fakes.h"
+#include "support/memory.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -36,14 +36,6 @@ struct Practice {
         box.shown.clear();
     }
 };
-
-long residentKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
 
 void answerPath(benchmark::State& state) {
     Practice p;

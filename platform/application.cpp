@@ -33,6 +33,9 @@ public:
 
 // A held Enter repeats its key press; each repeat would submit an answer or close a verdict.
 class DropRepeatedEnter final : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
@@ -52,7 +55,7 @@ void setUpApplication(QApplication& app) {
     QFont ui(QStringLiteral("IPAPGothic"));
     ui.setPointSizeF(9);
     app.setFont(ui);
-    app.installEventFilter(new DropRepeatedEnter);
+    app.installEventFilter(new DropRepeatedEnter(&app)); // owned by the application
 }
 
 } // namespace platform

@@ -2,14 +2,13 @@
 // The difficulty mode is not stored anywhere of its own: it is read back from which entry box is visible.
 
 #include "practice/form1_elements.h"
+#include "practice/numbers.h"
 
 namespace platform {
 class Window;
 }
 
 namespace practice {
-
-enum class Mode { Standard, High };
 
 Mode modeInForce(const platform::Window& w);
 

@@ -3,22 +3,14 @@
 #include "app/identity.h"
 #include "platform/services.h"
 #include "platform/window.h"
+#include "practice/numbers.h"
 #include "practice/scoreboard.h"
 
-#include <cmath>
-#include <cstdint>
+#include <string>
 
 namespace practice {
 
 Mode modeInForce(const platform::Window& w) { return w.visible(+Id::Text2) ? Mode::High : Mode::Standard; }
-
-std::string drawTarget(platform::RandomSource& random, Mode mode) {
-    const double n = mode == Mode::High ? 999999999999999.0 : 999999.0;
-    const double u = random.next();
-    return std::to_string(static_cast<std::int64_t>(std::floor(n * u + 1)));
-}
-
-bool judge(std::string_view entry, std::string_view target) { return entry == target; }
 
 void placeTarget(platform::Window& w, Mode mode) {
     w.setWidth(+Id::Label8, 120);

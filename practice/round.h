@@ -4,22 +4,12 @@
 
 #include "practice/mode.h"
 
-#include <string>
-#include <string_view>
-
 namespace platform {
 class Window;
-class RandomSource;
 struct Services;
 } // namespace platform
 
 namespace practice {
-
-// The decimal text of a new target: 1..999999 in standard mode, 1..999999999999999 in high-difficulty mode.
-std::string drawTarget(platform::RandomSource& random, Mode mode);
-
-// Right only when the entry is the target, character for character.
-bool judge(std::string_view entry, std::string_view target);
 
 // Puts Label8 where targets of a mode are shown; its caption then fits the width to the digits.
 void placeTarget(platform::Window& w, Mode mode);
