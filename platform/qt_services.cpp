@@ -6,8 +6,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include <cstdlib>
-
 namespace platform {
 
 namespace {

@@ -1,8 +1,7 @@
 #include "platform/window.h"
 
-#include "platform/qt_text.h"
-
 #include "platform/look.h"
+#include "platform/qt_text.h"
 #include "platform/twips.h"
 
 #include <QAccessible>

@@ -24,8 +24,8 @@ def read_xpm(path):
                 strings.append(line[1:line.rindex('"')])
     width, height, ncolors, cpp = map(int, strings[0].split()[:4])
     colors = {}
-    for spec in strings[1:1 + ncolors]:
-        key, rest = spec[:cpp], spec[cpp:].split()
+    for entry in strings[1:1 + ncolors]:
+        key, rest = entry[:cpp], entry[cpp:].split()
         value = rest[rest.index("c") + 1]
         colors[key] = None if value.lower() == "none" else tuple(int(value[i:i + 2], 16) for i in (1, 3, 5))
     rows = []
