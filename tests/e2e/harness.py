@@ -11,8 +11,14 @@ TWIPS_PER_PIXEL = 15
 _INNER = "MORVATO_E2E_INNER"
 
 
+_session_started = False
+
+
 def session():
-    """Re-executes the calling script inside dbus-run-session with an X server and the AT-SPI bus."""
+    """Re-executes the calling script inside dbus-run-session with an X server and the AT-SPI bus. Once."""
+    global _session_started
+    if _session_started:
+        return
     if not os.environ.get(_INNER):
         env = dict(os.environ, **{_INNER: "1"})
         os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv, env)
@@ -21,6 +27,7 @@ def session():
         ["Xvfb", "-displayfd", str(write_fd), "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
         pass_fds=[write_fd], stderr=subprocess.DEVNULL)
     os.close(write_fd)
+    _session_started = True
     with os.fdopen(read_fd) as f:
         display = f.readline().strip()
     os.environ["DISPLAY"] = ":" + display

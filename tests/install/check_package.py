@@ -4,7 +4,9 @@
 
 Builds both from the finished build tree into temporary folders; nothing is installed on this machine."""
 
+import atexit
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -23,7 +25,9 @@ TREE = {
     "usr/share/icons/hicolor/32x32/apps/%s.png" % APP_ID,
     "usr/share/icons/hicolor/scalable/apps/%s.svg" % APP_ID,
 }
+harness.session()  # before anything is made: the script starts again inside the session
 work = tempfile.mkdtemp(prefix="morvato-package-")
+atexit.register(shutil.rmtree, work, True)
 
 
 def run(*cmd, **kw):
