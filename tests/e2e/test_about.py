@@ -61,8 +61,8 @@ def practise_beside_it_then_close_the_practice_window():
     p = WithAbout(sys.argv[1])
     try:
         target = p.start()
+        p.app.click(p.entry())  # before the dialog opens: it would stand over the entry box
         dlg = p.open_about()
-        p.app.click(p.entry())
         assert p.answer(target, "Return") == CORRECT
         harness.wait_for("the answer counted", lambda: p.scores()["Text3"] == "1")
         assert len(p.dialogs()) == 1
