@@ -6,7 +6,8 @@ namespace about {
 
 using namespace platform;
 
-const Frame frmAboutFrame{"frmAbout", "バージョン情報", 2340, 1935, 5730, 3765, Frame::Style::FixedDialog};
+const Frame frmAboutFrame{"frmAbout", "バージョン情報",          2340, 1935, 5730,
+                          3765,       Frame::Style::FixedDialog, false};
 
 namespace {
 // 28 and then 5 ideographic spaces stand between the sentences.

@@ -114,6 +114,7 @@ struct Frame {
     std::string_view caption;
     int left, top, width, height; // client area, twips
     Style style = Style::Sizable;
+    bool inTaskbar = true;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/look.h"
 #include "platform/qt_text.h"
+#include "platform/taskbar.h"
 #include "platform/twips.h"
 
 #include <QAccessible>
@@ -78,6 +79,7 @@ private:
 
 struct Window::Impl {
     std::span<const Element> elements;
+    bool inTaskbar = true;
     FormWidget form;
     std::vector<QWidget*> widgets;              // one per row; nullptr for timers
     std::vector<std::unique_ptr<Timer>> timers; // one per row; nullptr for the others
@@ -256,6 +258,7 @@ void Window::Impl::setLabelCaption(std::size_t id, const QString& text) {
 Window::Window(const Frame& frame, std::span<const Element> elements, Timers& timers)
     : d_(std::make_unique<Impl>(elements)) {
     QWidget& f = d_->form;
+    d_->inTaskbar = frame.inTaskbar;
     f.setObjectName(toQString(frame.name));
     f.setWindowTitle(toQString(frame.caption));
     f.setAttribute(Qt::WA_QuitOnClose);
@@ -372,6 +375,8 @@ void Window::onEvent(std::size_t id, std::function<void()> handler) { d_->handle
 void Window::onClosed(std::function<void()> handler) { d_->closed = std::move(handler); }
 
 void Window::show() {
+    if (!d_->inTaskbar && !d_->form.testAttribute(Qt::WA_WState_Created))
+        keepOutOfTaskbar(&d_->form);
     d_->form.show();
     // The focus starts on the first visible element in tab order.
     std::size_t first = SIZE_MAX;

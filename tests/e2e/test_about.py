@@ -27,8 +27,12 @@ class WithAbout(Practice):
         return not self.dialogs() and not self.app.x_window(382, 251)
 
 
+def xprop(wid, name):
+    return subprocess.run(["xprop", "-id", wid, name], capture_output=True, text=True).stdout
+
+
 def has_icon(wid):
-    out = subprocess.run(["xprop", "-id", wid, "_NET_WM_ICON"], capture_output=True, text=True).stdout
+    out = xprop(wid, "_NET_WM_ICON")
     return "not found" not in out and "=" in out
 
 
@@ -40,6 +44,8 @@ def open_read_and_close_every_way():
         assert {"Morvato", "ﾊﾞｰｼﾞｮﾝ 1.0.0"} <= labels, labels
         assert any(n.startswith("作成者：") for n in labels), labels
         assert has_icon(p.wid) and has_icon(dlg), "both windows carry the application icon"
+        assert "_NET_WM_STATE_SKIP_TASKBAR" in xprop(dlg, "_NET_WM_STATE"), "the dialog stays out of the taskbar"
+        assert "SKIP_TASKBAR" not in xprop(p.wid, "_NET_WM_STATE"), "the practice window is in the taskbar"
 
         assert p.open_about("mouse") == dlg  # opening again brings the same one forward
         assert len(p.dialogs()) == 1
