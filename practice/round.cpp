@@ -10,8 +10,6 @@
 
 namespace practice {
 
-Mode modeInForce(const platform::Window& w) { return w.visible(+Id::Text2) ? Mode::High : Mode::Standard; }
-
 void placeTarget(platform::Window& w, Mode mode) {
     w.setWidth(+Id::Label8, 120);
     w.setTop(+Id::Label8, 360);

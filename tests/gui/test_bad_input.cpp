@@ -20,8 +20,6 @@ using practice::Id;
 
 namespace {
 struct Live : PracticeFixture {
-    QWidget* top = w.widget();
-
     explicit Live(bool high) {
         services.random.values = {0.25f, 0.5f};
         w.show();
@@ -29,9 +27,7 @@ struct Live : PracticeFixture {
         if (high)
             practice::onDifficultyClick(w, services.seam); // draws 0.5: 500000000000000
     }
-    QLineEdit* box(Id id) const {
-        return top->findChild<QLineEdit*>(toQString(practice::form1Elements[+id].name));
-    }
+    QLineEdit* box(Id id) const { return child<QLineEdit>(id); }
     // Puts text into a box the way a user would: key by key (what a keyboard cannot type arrives as an input
     // method's commit, one character at a time), or through the clipboard and Ctrl+V.
     void enter(Id id, const QString& text, bool paste) {

@@ -9,7 +9,7 @@
 #include "practice/form1.h"
 #include "practice/form1_elements.h"
 #include "practice/round.h"
-#include "support/fakes.h"
+#include "support/practice_fixture.h"
 #include "support/widget_checks.h"
 
 #include <QApplication>
@@ -27,19 +27,7 @@ using practice::Id;
 
 namespace {
 
-struct Form {
-    fakes::Services services;
-    practice::Form1 form{services.seam, [] {}};
-    QWidget* top = form.window().widget();
-
-    template <class T = QWidget> T* child(Id id) const {
-        return top->findChild<T*>(toQString(form1Elements[+id].name));
-    }
-    void toPracticeScreen() {
-        practice::onStartClick(form.window());
-        services.timers.tickAll();
-    }
-};
+using Form = PracticeFixture;
 
 } // namespace
 
@@ -133,7 +121,7 @@ void TestForm1Widgets::tabOrderSkipsHiddenElements() {
     QCOMPARE(walk(14),
              (QStringList{"cmdstart", "cmdend", "Command1", "Text3", "Text4", "Text5", "Text6", "Text7",
                           "Text8", "Text10", "cmdreset", "cmdreset2", "Text9", "cmdstart"}));
-    f.toPracticeScreen();
+    f.start();
     QCOMPARE(QApplication::focusWidget(), f.child(Id::Text1)); // the entry box stands first once shown
     QCOMPARE(walk(7),
              (QStringList{"Text1", "cmdOK", "cmdend", "Command1", "cmdchange", "cmdchange2", "Text3"}));
@@ -162,7 +150,7 @@ void TestForm1Widgets::fontsAndColours() {
 void TestForm1Widgets::targetLabelFitsItsDigits() {
     Form f;
     f.services.random.values = {0.0f, 0.5f};
-    f.toPracticeScreen();
+    f.start();
     auto* target = f.child<QLabel>(Id::Label8);
     QCOMPARE(target->text(), "1");
     const QRect one = target->geometry();
@@ -179,7 +167,7 @@ void TestForm1Widgets::noTextClipped() {
     Form f;
     checks::nothingClipped(f.top, "welcome screen");
     f.services.random.values = {fakes::largestBelowOne};
-    f.toPracticeScreen();
+    f.start();
     QCOMPARE(f.child<QLabel>(Id::Label8)->text(), "999999");
     checks::nothingClipped(f.top, "practice screen");
 }
