@@ -1,38 +1,22 @@
-// Morvato: practise typing numbers. Builds the services and the practice window, then runs the event loop.
+// Morvato: practise typing numbers. The toolkit's run() builds the services; the practice window and the
+// About dialog it opens are built here and live until the process ends.
 
 #include "about/about.h"
-#include "app/identity.h"
 #include "platform/application.h"
-#include "platform/qt_services.h"
-#include "platform/random.h"
 #include "practice/form1.h"
 
-#include <QApplication>
-#include <QIcon>
-#include <QTimer>
+#include <memory>
+
+namespace {
+struct Program {
+    explicit Program(platform::Services& s) : about(s.timers), form1(s, [this] { about.open(); }) {
+        form1.window().show();
+    }
+    about::About about;
+    practice::Form1 form1;
+};
+} // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    app.setApplicationName(QString::fromUtf8(app::title.data(), app::title.size()));
-    app.setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(app::versionMajor).arg(app::versionMinor).arg(app::versionRevision));
-    platform::setUpApplication(app);
-
-    platform::QtMessageBox messageBox;
-    platform::FixedSeedRandom random;
-    platform::QtProcessEnd processEnd;
-    platform::QtTimers timers;
-    platform::Services services{messageBox, random, processEnd, timers};
-
-    about::About about(timers);
-    practice::Form1 form1(services, [&about] { about.open(); });
-    form1.window().show();
-    // The icon is read once the window is on screen: looking up an image reader takes about a millisecond.
-    QTimer::singleShot(0, &app, [&app] {
-        QIcon icon;
-        icon.addFile(QStringLiteral(":/app/16/org.example.morvato.png"));
-        icon.addFile(QStringLiteral(":/app/32/org.example.morvato.png"));
-        app.setWindowIcon(icon);
-    });
-    return app.exec();
+    return platform::run(argc, argv, [](platform::Services& s) { return std::make_shared<Program>(s); });
 }

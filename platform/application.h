@@ -1,10 +1,18 @@
 #pragma once
-// Application-wide look and keyboard rules, set once before any window is built.
+// How the program runs on a toolkit. Each backend builds its services (message box, random source, process
+// end, timers), hands them to `start`, which builds the windows and shows the first, keeps what `start`
+// returns alive, and takes events until the process ends.
 
-class QApplication;
+#include "platform/services.h"
+
+#include <functional>
+#include <memory>
 
 namespace platform {
 
-void setUpApplication(QApplication& app);
+using Start = std::function<std::shared_ptr<void>(Services&)>;
+
+// Returns the process's exit code.
+int run(int argc, char** argv, const Start& start);
 
 } // namespace platform

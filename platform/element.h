@@ -20,7 +20,8 @@ enum Flag : unsigned {
     Borderless = 1u << 3, // text box without a frame
     Default = 1u << 4,    // button: Enter activates it
     Cancel = 1u << 5,     // button: Esc activates it
-    Black = 1u << 6,      // text drawn in black whatever the palette says
+    Black = 1u << 6,      // text drawn in black where black reads on the theme's background
+    Live = 1u << 7,       // label: a screen reader announces each new caption
 };
 
 struct Font {
@@ -37,7 +38,7 @@ struct Element {
     std::string_view name;
     Kind kind;
     int left = 0, top = 0, width = 0, height = 0; // a line's x1, y1, x2, y2
-    std::string_view text = {};                   // caption, text, or a picture's resource path
+    std::string_view text = {};                   // caption, text, or a picture's resource key
     bool visible = true;
     int tab = -1; // place in the tab order; -1 for elements that never take focus
     unsigned flags = NoFlags;
@@ -46,6 +47,10 @@ struct Element {
     int lineWidth = 1; // lines, in pixels
     Rgb color = {};    // lines; unset is the default line colour
     int interval = 0;  // timers, in milliseconds
+    // What a screen reader calls the element; empty: the toolkit's own name, from its caption or text.
+    std::string_view accessibleName = {};
+    // The element whose caption a screen reader reads as this element's description.
+    std::string_view describedBy = {};
 };
 
 // Constructors that keep the tables readable as one row per element.
@@ -104,6 +109,11 @@ constexpr Element timer(std::string_view name, int intervalMs) {
 
 constexpr Element withBack(Element e, SysColor back) {
     e.back = back;
+    return e;
+}
+constexpr Element withName(Element e, std::string_view accessibleName, std::string_view describedBy = {}) {
+    e.accessibleName = accessibleName;
+    e.describedBy = describedBy;
     return e;
 }
 

@@ -1,14 +1,17 @@
 #pragma once
-// The one place where twips become logical pixels and back. Qt scales logical pixels for high-DPI screens.
+// The one place where twips become device pixels and back: 1440 twips make an inch, so at 96 dots per inch
+// 15 twips make one pixel and at 144 dots per inch 10. Halves round away from zero.
 
 namespace platform {
 
-inline constexpr int twipsPerPixel = 15;
+inline constexpr int twipsPerInch = 1440;
+inline constexpr int standardDpi = 96;
 
-constexpr int toPixels(int twips) {
-    return twips >= 0 ? (twips + twipsPerPixel / 2) / twipsPerPixel
-                      : -((-twips + twipsPerPixel / 2) / twipsPerPixel);
+constexpr int toPixels(int twips, int dpi = standardDpi) {
+    const long long scaled = static_cast<long long>(twips) * dpi;
+    return static_cast<int>(scaled >= 0 ? (scaled + twipsPerInch / 2) / twipsPerInch
+                                        : -((-scaled + twipsPerInch / 2) / twipsPerInch));
 }
-constexpr int toTwips(int pixels) { return pixels * twipsPerPixel; }
+constexpr int toTwips(int pixels, int dpi = standardDpi) { return pixels * twipsPerInch / dpi; }
 
 } // namespace platform

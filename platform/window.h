@@ -1,6 +1,8 @@
 #pragma once
 // A top-level window built from an element table. Elements are addressed by their row index; every
-// property the program keeps lives in the widgets themselves, so reading a property back gives the state.
+// property the program keeps lives in the toolkit's own controls, so reading a property back gives the state.
+// The declarations are the toolkit-neutral seam: each backend (platform/qt/, platform/win32/) defines every
+// member and its own WindowImpl, and the build links exactly one of them.
 
 #include "platform/element.h"
 #include "platform/services.h"
@@ -11,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-class QWidget;
-
 namespace platform {
+
+struct WindowImpl; // the backend's own state behind a window
 
 struct Bounds {
     int left, top, width, height; // twips
@@ -57,15 +59,11 @@ public:
     void close();
     bool isOpen() const; // shown and not closed since
 
-    QWidget* widget() const;
-
-    struct Impl;
+    // Opaque outside the backend that defines it.
+    WindowImpl& impl() const { return *d_; }
 
 private:
-    std::unique_ptr<Impl> d_;
+    std::unique_ptr<WindowImpl> d_;
 };
-
-// Lets screen readers tell windows and drawn lines from other elements; once, before any window is shown.
-void installAccessibility();
 
 } // namespace platform

@@ -4,8 +4,9 @@
 #include "about/about.h"
 #include "about/frmabout_elements.h"
 #include "app/identity.h"
-#include "platform/application.h"
-#include "platform/qt_services.h"
+#include "platform/qt/application_qt.h"
+#include "platform/qt/services.h"
+#include "platform/qt/window_qt.h"
 #include "practice/form1.h"
 #include "practice/form1_elements.h"
 #include "practice/round.h"
@@ -23,7 +24,7 @@ struct Dialog {
     fakes::ManualTimers timers;
     about::About about{timers};
 
-    QWidget* top() const { return about.window() ? about.window()->widget() : nullptr; }
+    QWidget* top() const { return about.window() ? platform::qt::widgetOf(*about.window()) : nullptr; }
     template <class T = QWidget> T* child(Id id) const {
         return top()->findChild<T*>(toQString(about::frmAboutElements[+id].name));
     }
@@ -40,7 +41,7 @@ struct Dialog {
 class TestAbout : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { platform::setUpApplication(*qApp); }
+    void initTestCase() { platform::qt::setUpApplication(*qApp); }
     void everyRowBuildsItsWidget();
     void loadWritesIdentity();
     void textsAreExact();
@@ -54,9 +55,9 @@ private slots:
 void TestAbout::everyRowBuildsItsWidget() {
     fakes::ManualTimers timers;
     const platform::Window unloaded(about::frmAboutFrame, about::frmAboutElements, timers); // before Load
-    QCOMPARE(unloaded.widget()->objectName(), "frmAbout");
+    QCOMPARE(platform::qt::widgetOf(unloaded)->objectName(), "frmAbout");
     QCOMPARE(unloaded.caption(), "バージョン情報");
-    checks::rowsBuilt(unloaded.widget(), about::frmAboutElements);
+    checks::rowsBuilt(platform::qt::widgetOf(unloaded), about::frmAboutElements);
     if (QTest::currentTestFailed())
         return;
 
@@ -165,12 +166,12 @@ void TestAbout::practiceGoesOnBesideIt() {
     about::About about{s.timers};
     practice::Form1 form{s.seam, [&about] { about.open(); }};
     form.window().show();
-    QTest::mouseClick(form.window().widget()->findChild<QWidget*>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(platform::qt::widgetOf(form.window())->findChild<QWidget*>("Command1"), Qt::LeftButton);
     QVERIFY(about.window());
     practice::onStartClick(form.window());
     s.timers.tickAll();
     form.window().setText(+practice::Id::Text1, form.window().text(+practice::Id::Label8));
-    QTest::mouseClick(form.window().widget()->findChild<QWidget*>("cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(platform::qt::widgetOf(form.window())->findChild<QWidget*>("cmdOK"), Qt::LeftButton);
     QCOMPARE(form.window().text(+practice::Id::Text3), "1");
     QVERIFY(about.window()); // still open
 }

@@ -1,8 +1,9 @@
 // Unusual entries, typed or pasted into the real entry boxes and into Text9: each gets its defined outcome,
 // the counts stay exact, and nothing breaks.
 
-#include "platform/application.h"
-#include "platform/qt_text.h"
+#include "platform/qt/application_qt.h"
+#include "platform/qt/text.h"
+#include "platform/qt/window_qt.h"
 #include "practice/form1.h"
 #include "practice/form1_elements.h"
 #include "practice/options.h"
@@ -66,7 +67,7 @@ QString digitsIn(char16_t zero, const QString& ascii) {
 class TestBadInput : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { platform::setUpApplication(*qApp); }
+    void initTestCase() { platform::qt::setUpApplication(*qApp); }
     void entries_data();
     void entries();
     void bestBox_data();

@@ -1,9 +1,10 @@
 // Real input through real widgets: mouse-only and keyboard-only rounds, every kind of Enter, access keys, and
 // the verdict box as the program shows it.
 
-#include "platform/application.h"
-#include "platform/qt_services.h"
-#include "platform/qt_text.h"
+#include "platform/qt/application_qt.h"
+#include "platform/qt/services.h"
+#include "platform/qt/text.h"
+#include "platform/qt/window_qt.h"
 #include "practice/form1.h"
 #include "practice/form1_elements.h"
 #include "support/fakes.h"
@@ -32,7 +33,7 @@ struct Live {
     platform::Services seam{messageBox, random, processEnd, timers};
     int aboutOpened = 0;
     practice::Form1 form{seam, [this] { ++aboutOpened; }};
-    QWidget* top = form.window().widget();
+    QWidget* top = platform::qt::widgetOf(form.window());
 
     Live() {
         random.values = {0.25f, 0.5f, 0.75f, 0.125f};
@@ -59,7 +60,7 @@ QKeyEvent enterPress(Qt::Key key, Qt::KeyboardModifiers mods, bool autoRepeat) {
 class TestForm1Input : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { platform::setUpApplication(*qApp); }
+    void initTestCase() { platform::qt::setUpApplication(*qApp); }
     void mouseOnlyRound();
     void keyboardOnlyRound();
     void everyEnterSubmitsOnce_data();
@@ -243,7 +244,7 @@ void TestForm1Input::maskedEntryShowsAsterisks() {
 
 // The program's own box: title, text, no icon, one OK button without an icon, closed by Return.
 void TestForm1Input::verdictBoxAsShown() {
-    platform::setUpApplication(*qApp);
+    platform::qt::setUpApplication(*qApp);
     bool checked = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

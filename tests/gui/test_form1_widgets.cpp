@@ -2,9 +2,10 @@
 // focus rules, fonts and colours, and nothing clipped on either screen.
 
 #include "app/identity.h"
-#include "platform/application.h"
-#include "platform/look.h"
-#include "platform/qt_text.h"
+#include "platform/qt/application_qt.h"
+#include "platform/qt/look.h"
+#include "platform/qt/text.h"
+#include "platform/qt/window_qt.h"
 #include "platform/twips.h"
 #include "practice/form1.h"
 #include "practice/form1_elements.h"
@@ -34,7 +35,7 @@ using Form = PracticeFixture;
 class TestForm1Widgets : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { platform::setUpApplication(*qApp); }
+    void initTestCase() { platform::qt::setUpApplication(*qApp); }
     void everyRowBuildsItsWidget();
     void tricksyTextsAreExact();
     void linesCoverTheirEnds();

@@ -3,8 +3,9 @@
 // and closed 1,000 times.
 
 #include "about/about.h"
-#include "platform/application.h"
-#include "platform/qt_text.h"
+#include "platform/qt/application_qt.h"
+#include "platform/qt/text.h"
+#include "platform/qt/window_qt.h"
 #include "platform/random.h"
 #include "practice/form1.h"
 #include "practice/form1_elements.h"
@@ -46,7 +47,7 @@ struct Expected {
 class TestSoak : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { platform::setUpApplication(*qApp); }
+    void initTestCase() { platform::qt::setUpApplication(*qApp); }
     void tenThousandAnswers();
     void aboutOpenedAThousandTimes();
 };
@@ -59,7 +60,7 @@ void TestSoak::tenThousandAnswers() {
     platform::Services seam{box, random, end, timers};
     practice::Form1 form{seam, [] {}};
     platform::Window& w = form.window();
-    QWidget* top = w.widget();
+    QWidget* top = platform::qt::widgetOf(w);
     const auto child = [&](Id id) {
         return top->findChild<QWidget*>(toQString(practice::form1Elements[+id].name));
     };
@@ -125,7 +126,7 @@ void TestSoak::aboutOpenedAThousandTimes() {
         QTest::ignoreMessage(QtWarningMsg,
                              "This plugin does not support raise()"); // offscreen has no stacking
         about.open();                                                 // a second opening only raises it
-        QWidget* top = about.window()->widget();
+        QWidget* top = platform::qt::widgetOf(*about.window());
         QCOMPARE(top->objectName(), "frmAbout");
         int shown = 0;
         for (QWidget* t : QApplication::topLevelWidgets())

@@ -1,7 +1,8 @@
 #pragma once
 // The practice window as the program builds it, over services the test controls.
 
-#include "platform/qt_text.h"
+#include "platform/qt/text.h"
+#include "platform/qt/window_qt.h"
 #include "practice/form1.h"
 #include "practice/form1_elements.h"
 #include "practice/round.h"
@@ -15,7 +16,7 @@ struct PracticeFixture {
     fakes::Services services;
     practice::Form1 form{services.seam, [] {}};
     platform::Window& w = form.window();
-    QWidget* top = w.widget();
+    QWidget* top = platform::qt::widgetOf(w);
 
     template <class T = QWidget> T* child(practice::Id id) const {
         return top->findChild<T*>(platform::toQString(practice::form1Elements[+id].name));

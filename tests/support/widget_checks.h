@@ -4,7 +4,7 @@
 // QTest::currentTestFailed().
 
 #include "platform/element.h"
-#include "platform/qt_text.h"
+#include "platform/qt/text.h"
 #include "platform/twips.h"
 
 #include <QLabel>

@@ -1,8 +1,9 @@
-#include "platform/window.h"
+#include "platform/qt/window_qt.h"
 
-#include "platform/look.h"
-#include "platform/qt_text.h"
-#include "platform/taskbar.h"
+#include "platform/focus.h"
+#include "platform/qt/look.h"
+#include "platform/qt/taskbar.h"
+#include "platform/qt/text.h"
 #include "platform/twips.h"
 
 #include <QAccessible>
@@ -66,7 +67,7 @@ private:
 // QWidget does not do by itself.
 class FormWidget final : public QWidget {
 public:
-    explicit FormWidget(Window::Impl& d) : d_(d) {}
+    explicit FormWidget(WindowImpl& d) : d_(d) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -74,10 +75,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    Window::Impl& d_;
+    WindowImpl& d_;
 };
 
-struct Window::Impl {
+struct WindowImpl {
     std::span<const Element> elements;
     bool inTaskbar = true;
     FormWidget form;
@@ -89,7 +90,7 @@ struct Window::Impl {
     // Where the focus was when its element was hidden; settled once the running handler returns.
     std::size_t hiddenFocus = SIZE_MAX;
 
-    explicit Impl(std::span<const Element> els) : elements(els), form(*this) {}
+    explicit WindowImpl(std::span<const Element> els) : elements(els), form(*this) {}
 
     void dispatch(std::size_t id) {
         if (handlers[id])
@@ -101,22 +102,16 @@ struct Window::Impl {
         return elements[i].tab >= 0 && widgets[i] && !widgets[i]->isHidden() && widgets[i]->isEnabled();
     }
 
-    // A hidden element passes the focus to the next visible element in tab order, counted from where it stood
-    // once the running handler has shown what it shows. Qt would pick one before that, mid-handler.
+    // A hidden element passes the focus on once the running handler has shown what it shows; Qt would pick
+    // the next element before that, mid-handler.
     void settleFocus() {
         const std::size_t from = std::exchange(hiddenFocus, SIZE_MAX);
         if (from == SIZE_MAX)
             return;
-        const auto order = [&](std::size_t k) {
-            const int t = elements[k].tab;
-            return t > elements[from].tab ? t : t + 1'000'000; // wrap round to the start
-        };
-        std::size_t best = SIZE_MAX;
-        for (std::size_t i = 0; i < elements.size(); ++i)
-            if (i != from && focusable(i) && (best == SIZE_MAX || order(i) < order(best)))
-                best = i;
-        if (best != SIZE_MAX)
-            widgets[best]->setFocus(Qt::TabFocusReason);
+        const std::size_t next =
+            focusAfterHiding(elements, from, [this](std::size_t i) { return focusable(i); });
+        if (next != SIZE_MAX)
+            widgets[next]->setFocus(Qt::TabFocusReason);
     }
 
     std::size_t indexOf(const QObject* w) const {
@@ -162,7 +157,7 @@ void FormWidget::closeEvent(QCloseEvent* e) {
         d_.closed();
 }
 
-void Window::Impl::build(std::size_t i) {
+void WindowImpl::build(std::size_t i) {
     const Element& e = elements[i];
     QWidget* w = nullptr;
     switch (e.kind) {
@@ -202,7 +197,7 @@ void Window::Impl::build(std::size_t i) {
         break;
     case Kind::Picture: {
         auto* p = new QLabel(&form);
-        p->setPixmap(QPixmap(toQString(e.text)));
+        p->setPixmap(QPixmap(QStringLiteral(":/") + toQString(e.text))); // a resource key
         p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         w = p;
         break;
@@ -248,7 +243,7 @@ void Window::Impl::build(std::size_t i) {
     w->setVisible(e.visible);
 }
 
-void Window::Impl::setLabelCaption(std::size_t id, const QString& text) {
+void WindowImpl::setLabelCaption(std::size_t id, const QString& text) {
     auto* l = static_cast<QLabel*>(widgets[id]);
     l->setText(text);
     if (elements[id].flags & AutoSize)
@@ -256,7 +251,7 @@ void Window::Impl::setLabelCaption(std::size_t id, const QString& text) {
 }
 
 Window::Window(const Frame& frame, std::span<const Element> elements, Timers& timers)
-    : d_(std::make_unique<Impl>(elements)) {
+    : d_(std::make_unique<WindowImpl>(elements)) {
     QWidget& f = d_->form;
     d_->inTaskbar = frame.inTaskbar;
     f.setObjectName(toQString(frame.name));
@@ -379,10 +374,8 @@ void Window::show() {
         keepOutOfTaskbar(&d_->form);
     d_->form.show();
     // The focus starts on the first visible element in tab order.
-    std::size_t first = SIZE_MAX;
-    for (std::size_t i = 0; i < d_->elements.size(); ++i)
-        if (d_->focusable(i) && (first == SIZE_MAX || d_->elements[i].tab < d_->elements[first].tab))
-            first = i;
+    const std::size_t first =
+        firstInTabOrder(d_->elements, [this](std::size_t i) { return d_->focusable(i); });
     if (first != SIZE_MAX)
         d_->widgets[first]->setFocus(Qt::OtherFocusReason);
 }
@@ -396,7 +389,9 @@ void Window::close() { d_->form.close(); }
 
 bool Window::isOpen() const { return d_->form.isVisible(); }
 
-QWidget* Window::widget() const { return &d_->form; }
+namespace qt {
+QWidget* widgetOf(const Window& w) { return &w.impl().form; }
+} // namespace qt
 
 // Screen readers see a window as a frame (or a dialog) and the drawn lines as separators.
 QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
@@ -408,6 +403,8 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
     return nullptr;
 }
 
+namespace qt {
 void installAccessibility() { QAccessible::installFactory(accessibleFor); }
+} // namespace qt
 
 } // namespace platform

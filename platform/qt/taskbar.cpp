@@ -1,4 +1,4 @@
-#include "platform/taskbar.h"
+#include "platform/qt/taskbar.h"
 
 #include <QGuiApplication>
 #include <QWidget>

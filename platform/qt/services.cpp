@@ -1,6 +1,6 @@
-#include "platform/qt_services.h"
+#include "platform/qt/services.h"
 
-#include "platform/qt_text.h"
+#include "platform/qt/text.h"
 
 #include <QApplication>
 #include <QMessageBox>

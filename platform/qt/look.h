@@ -11,6 +11,12 @@ namespace platform {
 // Dynamic property of a text box holding its password character (0: none); the style reads it.
 inline constexpr char passwordCharProperty[] = "passwordChar";
 
+inline Rgb toRgb(const QColor& c) {
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue()), true};
+}
+inline QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
 // WCAG contrast ratio between two colours, 1 to 21.
 double contrastRatio(const QColor& a, const QColor& b);
 

@@ -1,13 +1,20 @@
 #include "platform/application.h"
 
-#include "platform/look.h"
-#include "platform/window.h"
+#include "app/identity.h"
+#include "platform/qt/application_qt.h"
+#include "platform/qt/look.h"
+#include "platform/qt/services.h"
+#include "platform/qt/text.h"
+#include "platform/qt/window_qt.h"
+#include "platform/random.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QWidget>
 
 namespace platform {
@@ -47,8 +54,8 @@ protected:
 
 } // namespace
 
-void setUpApplication(QApplication& app) {
-    installAccessibility();
+void qt::setUpApplication(QApplication& app) {
+    qt::installAccessibility();
     app.setStyle(new Style);
     // The tables were laid out for a 9-point proportional Japanese UI face, and name one font of their own.
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
@@ -56,6 +63,30 @@ void setUpApplication(QApplication& app) {
     ui.setPointSizeF(9);
     app.setFont(ui);
     app.installEventFilter(new DropRepeatedEnter(&app)); // owned by the application
+}
+
+int run(int argc, char** argv, const Start& start) {
+    QApplication app(argc, argv);
+    app.setApplicationName(toQString(app::title));
+    app.setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(app::versionMajor).arg(app::versionMinor).arg(app::versionRevision));
+    qt::setUpApplication(app);
+
+    QtMessageBox messageBox;
+    FixedSeedRandom random;
+    QtProcessEnd processEnd;
+    QtTimers timers;
+    Services services{messageBox, random, processEnd, timers};
+    const std::shared_ptr<void> program = start(services);
+    // The icon is read once the window is on screen: looking up an image reader takes about a millisecond.
+    QTimer::singleShot(0, &app, [&app] {
+        const QString id = toQString(app::appId);
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/app/16/%1.png").arg(id));
+        icon.addFile(QStringLiteral(":/app/32/%1.png").arg(id));
+        app.setWindowIcon(icon);
+    });
+    return app.exec();
 }
 
 } // namespace platform

@@ -1,0 +1,160 @@
+// The toolkit-neutral rules both backends apply: readable colours, where the focus goes when its element is
+// hidden, and where a window opens.
+
+#include "platform/contrast.h"
+#include "platform/element.h"
+#include "platform/focus.h"
+#include "platform/placement.h"
+
+#include <QTest>
+
+#include <array>
+#include <cstdint>
+#include <set>
+
+using platform::Rgb;
+
+namespace {
+constexpr Rgb black{0, 0, 0, true}, white{255, 255, 255, true};
+
+// Five rows: two boxes on top of each other, two buttons and a label; tab order 0, 1, 2, 5 and none.
+constexpr std::array rows{
+    platform::button("first", 10, 10, 100, 20, "A", true, 0),
+    platform::textBox("boxA", 10, 40, 100, 20, "", true, 1),
+    platform::textBox("boxB", 10, 40, 100, 20, "", false, 5),
+    platform::button("last", 10, 70, 100, 20, "B", true, 2),
+    platform::label("label", 10, 100, 100, 20, "C"),
+};
+} // namespace
+
+Q_DECLARE_METATYPE(platform::Rgb)
+Q_DECLARE_METATYPE(platform::PixelRect)
+
+class TestRules : public QObject {
+    Q_OBJECT
+private slots:
+    void contrastRatioMatchesKnownPairs_data();
+    void contrastRatioMatchesKnownPairs();
+    void backTurnsReadableUnderAnyText_data();
+    void backTurnsReadableUnderAnyText();
+    void blackIsKeptOnlyWhereItReads();
+    void focusGoesToTheBoxInTheSamePlace();
+    void focusOtherwiseGoesOnInTabOrder_data();
+    void focusOtherwiseGoesOnInTabOrder();
+    void firstInTabOrderSkipsHidden();
+    void windowsStayOnScreen_data();
+    void windowsStayOnScreen();
+};
+
+void TestRules::contrastRatioMatchesKnownPairs_data() {
+    QTest::addColumn<Rgb>("a");
+    QTest::addColumn<Rgb>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << black << white << 21.0;
+    QTest::newRow("same colour") << Rgb{128, 128, 128, true} << Rgb{128, 128, 128, true} << 1.0;
+    QTest::newRow("mid grey on white") << Rgb{128, 128, 128, true} << white << 3.95;
+    QTest::newRow("order does not matter") << white << Rgb{128, 128, 128, true} << 3.95;
+    QTest::newRow("classic 3D face under black") << Rgb{192, 192, 192, true} << black << 11.54;
+}
+
+void TestRules::contrastRatioMatchesKnownPairs() {
+    QFETCH(Rgb, a);
+    QFETCH(Rgb, b);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(platform::contrastRatio(a, b) - ratio) < 0.01,
+             qPrintable(QString::number(platform::contrastRatio(a, b))));
+}
+
+void TestRules::backTurnsReadableUnderAnyText_data() {
+    QTest::addColumn<Rgb>("back");
+    QTest::addColumn<Rgb>("text");
+    QTest::addColumn<bool>("keptAsIs");
+    QTest::newRow("light face, black text: kept") << Rgb{212, 208, 200, true} << black << true;
+    QTest::newRow("dark face, black text") << Rgb{60, 60, 60, true} << black << false;
+    QTest::newRow("light face, white text") << Rgb{230, 230, 230, true} << white << false;
+    QTest::newRow("dark face, white text: kept") << Rgb{40, 40, 40, true} << white << true;
+    QTest::newRow("mid grey, mid grey text") << Rgb{128, 128, 128, true} << Rgb{128, 128, 128, true} << false;
+    QTest::newRow("blue face, yellow text") << Rgb{0, 0, 200, true} << Rgb{255, 255, 0, true} << true;
+    QTest::newRow("yellow face, yellow text") << Rgb{255, 255, 0, true} << Rgb{255, 255, 0, true} << false;
+}
+
+void TestRules::backTurnsReadableUnderAnyText() {
+    QFETCH(Rgb, back);
+    QFETCH(Rgb, text);
+    QFETCH(bool, keptAsIs);
+    const Rgb got = platform::readableBack(back, text);
+    QVERIFY(platform::contrastRatio(got, text) >= 4.5);
+    QCOMPARE(got.r == back.r && got.g == back.g && got.b == back.b, keptAsIs);
+}
+
+void TestRules::blackIsKeptOnlyWhereItReads() {
+    const Rgb themeText{230, 230, 230, true};
+    const Rgb onLight = platform::readableText(black, themeText, Rgb{239, 239, 239, true});
+    QCOMPARE((std::array{onLight.r, onLight.g, onLight.b}), (std::array<std::uint8_t, 3>{0, 0, 0}));
+    const Rgb onDark = platform::readableText(black, themeText, Rgb{53, 53, 53, true});
+    QCOMPARE((std::array{onDark.r, onDark.g, onDark.b}), (std::array<std::uint8_t, 3>{230, 230, 230}));
+}
+
+void TestRules::focusGoesToTheBoxInTheSamePlace() {
+    // boxA is hidden while it has the focus and boxB, at the same place, shown: typing goes on in boxB,
+    // although "last" comes before it in tab order.
+    const auto shown = [](std::size_t i) { return i != 1 && i != 4; };
+    QCOMPARE(platform::focusAfterHiding(rows, 1, shown), std::size_t{2});
+    // And back again.
+    const auto back = [](std::size_t i) { return i != 2 && i != 4; };
+    QCOMPARE(platform::focusAfterHiding(rows, 2, back), std::size_t{1});
+}
+
+void TestRules::focusOtherwiseGoesOnInTabOrder_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QList<int>>("focusable");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("next in order") << 0 << QList<int>{1, 3} << 1;
+    QTest::newRow("skips what is hidden") << 0 << QList<int>{3} << 3;
+    QTest::newRow("wraps round to the start") << 3 << QList<int>{0, 1} << 0;
+    QTest::newRow("from the last of all") << 2 << QList<int>{0, 3} << 0;
+    QTest::newRow("nothing left") << 0 << QList<int>{} << -1;
+}
+
+void TestRules::focusOtherwiseGoesOnInTabOrder() {
+    QFETCH(int, from);
+    QFETCH(QList<int>, focusable);
+    QFETCH(int, expected);
+    const std::set<std::size_t> can(focusable.begin(), focusable.end());
+    const std::size_t got =
+        platform::focusAfterHiding(rows, std::size_t(from), [&](std::size_t i) { return can.count(i) > 0; });
+    QCOMPARE(got, expected < 0 ? SIZE_MAX : std::size_t(expected));
+}
+
+void TestRules::firstInTabOrderSkipsHidden() {
+    QCOMPARE(platform::firstInTabOrder(rows, [](std::size_t i) { return i < 4; }), std::size_t{0});
+    QCOMPARE(platform::firstInTabOrder(rows, [](std::size_t i) { return i == 3 || i == 2; }), std::size_t{3});
+    QCOMPARE(platform::firstInTabOrder(rows, [](std::size_t i) { return i == 4; }), SIZE_MAX);
+}
+
+void TestRules::windowsStayOnScreen_data() {
+    using platform::PixelRect;
+    QTest::addColumn<PixelRect>("frame");
+    QTest::addColumn<PixelRect>("expected");
+    // On an area of 1024x740 (1024x768 less a panel).
+    QTest::newRow("fits: stays where the table puts it")
+        << PixelRect{145, 146, 529, 301} << PixelRect{145, 146, 529, 301};
+    QTest::newRow("2x: moved up and left just enough")
+        << PixelRect{290, 292, 958, 602} << PixelRect{66, 138, 958, 602};
+    QTest::newRow("off the right and bottom")
+        << PixelRect{900, 700, 200, 100} << PixelRect{824, 640, 200, 100};
+    QTest::newRow("above and left of the area") << PixelRect{-50, -20, 200, 100} << PixelRect{0, 0, 200, 100};
+    QTest::newRow("larger than the area: pinned to its corner")
+        << PixelRect{290, 292, 1200, 800} << PixelRect{0, 0, 1200, 800};
+}
+
+void TestRules::windowsStayOnScreen() {
+    using platform::PixelRect;
+    QFETCH(PixelRect, frame);
+    QFETCH(PixelRect, expected);
+    const PixelRect got = platform::keepOnScreen(frame, {0, 0, 1024, 740});
+    QVERIFY2(got == expected, qPrintable(QString("%1,%2 %3x%4").arg(got.x).arg(got.y).arg(got.w).arg(got.h)));
+}
+
+QTEST_APPLESS_MAIN(TestRules)
+#include "test_rules.moc"
