@@ -1,0 +1,278 @@
+// Building a window from its element table: the frame, one control per row in tab order, and the layout at
+// the window's DPI, again whenever the DPI changes.
+
+#include "platform/placement.h"
+#include "platform/twips.h"
+#include "platform/win32/accessibility.h"
+#include "platform/win32/dpi.h"
+#include "platform/win32/resource_ids.h"
+#include "platform/win32/text.h"
+#include "platform/win32/window_impl.h"
+#include "platform/win32/wrap.h"
+
+#include <commctrl.h>
+#include <imm.h>
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+constexpr DWORD sizableStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD dialogStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+
+struct PictureResource {
+    std::string_view key;
+    int id;
+};
+constexpr PictureResource pictures[] = {{"about/picture", MORVATO_IDI_ABOUT_PICTURE}};
+
+int pictureId(std::string_view key) {
+    for (const auto& p : pictures)
+        if (p.key == key)
+            return p.id;
+    return 0;
+}
+
+// A text box's mouse click: the left button released over it.
+LRESULT CALLBACK textBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
+    if (msg == WM_NCDESTROY)
+        RemoveWindowSubclass(hwnd, textBoxProc, 0);
+    const LRESULT result = DefSubclassProc(hwnd, msg, wp, lp);
+    if (msg == WM_LBUTTONUP) {
+        RECT r;
+        GetClientRect(hwnd, &r);
+        const POINT p{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+        auto* d = reinterpret_cast<WindowImpl*>(ref);
+        if (PtInRect(&r, p) && !d->destroying)
+            d->dispatch(d->rowOf(hwnd));
+    }
+    return result;
+}
+
+// A label that wraps draws its caption with the backend's own line breaking.
+LRESULT CALLBACK wrappingLabelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
+    if (msg == WM_PAINT) {
+        win32::paintWrappedLabel(hwnd);
+        return 0;
+    }
+    if (msg == WM_NCDESTROY)
+        RemoveWindowSubclass(hwnd, wrappingLabelProc, 0);
+    return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+} // namespace
+
+void WindowImpl::createFrame() {
+    const bool dialog = frame.style == Frame::Style::FixedDialog;
+    const DWORD style = dialog ? dialogStyle : sizableStyle;
+    const DWORD exStyle = dialog ? WS_EX_DLGMODALFRAME : 0;
+    // Out of the taskbar without a tool window's small caption: owned by a window that is never shown.
+    HWND owner = frame.inTaskbar ? nullptr : win32::hiddenOwner();
+    hwnd = CreateWindowExW(exStyle, win32::formClassName(), win32::widen(frame.caption).c_str(), style,
+                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
+                           GetModuleHandleW(nullptr), this);
+    dpi = win32::dpiOf(hwnd);
+}
+
+// The frame goes where the table puts its client area when the whole frame fits the monitor's work area,
+// otherwise just far enough in that it does.
+void WindowImpl::place() {
+    const int d = static_cast<int>(dpi);
+    const RECT client{toPixels(frame.left, d), toPixels(frame.top, d), toPixels(frame.left + frame.width, d),
+                      toPixels(frame.top + frame.height, d)};
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
+    const RECT outer = win32::frameAround(client, style, exStyle, dpi);
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    GetMonitorInfoW(MonitorFromRect(&outer, MONITOR_DEFAULTTOPRIMARY), &mi);
+    const PixelRect r = keepOnScreen(
+        {outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top},
+        {mi.rcWork.left, mi.rcWork.top, mi.rcWork.right - mi.rcWork.left, mi.rcWork.bottom - mi.rcWork.top});
+    SetWindowPos(hwnd, nullptr, r.x, r.y, r.w, r.h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WindowImpl::makeFonts() {
+    defaultFont = win32::createDefaultFont(dpi);
+    ownFonts.assign(rows.size(), nullptr);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].font.points > 0)
+            ownFonts[i] = win32::createElementFont(rows[i].font, dpi);
+}
+
+void WindowImpl::freeFonts() {
+    for (HFONT f : ownFonts)
+        if (f)
+            DeleteObject(f);
+    ownFonts.clear();
+    if (defaultFont)
+        DeleteObject(defaultFont);
+    defaultFont = nullptr;
+}
+
+HFONT WindowImpl::fontOf(std::size_t row) const { return ownFonts[row] ? ownFonts[row] : defaultFont; }
+
+void WindowImpl::createControl(std::size_t i) {
+    const Element& e = rows[i];
+    const wchar_t* cls = nullptr;
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (e.visible ? WS_VISIBLE : 0) | (e.tab >= 0 ? WS_TABSTOP : 0);
+    DWORD exStyle = 0;
+    switch (e.kind) {
+    case Kind::Label:
+        cls = L"Static";
+        // An auto-sized label is one line that fits its caption; any other wraps within its width and is
+        // cut at its height.
+        style |= SS_NOPREFIX | ((e.flags & AutoSize) ? SS_LEFTNOWORDWRAP : SS_LEFT);
+        if (e.flags & Border)
+            style |= WS_BORDER;
+        break;
+    case Kind::TextBox:
+        cls = L"Edit";
+        style |= ES_LEFT | ES_AUTOHSCROLL | ((e.flags & ReadOnly) ? ES_READONLY : 0);
+        if (!(e.flags & Borderless))
+            exStyle |= WS_EX_CLIENTEDGE;
+        break;
+    case Kind::Button:
+        cls = L"Button";
+        style |= BS_MULTILINE | ((e.flags & Default) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        if (e.flags & Default)
+            defaultButton = i;
+        if (e.flags & Cancel)
+            cancelButton = i;
+        break;
+    case Kind::Picture:
+        cls = L"Static";
+        style |= SS_ICON;
+        break;
+    case Kind::Line:
+    case Kind::Timer:
+        return;
+    }
+    const std::wstring text = e.kind == Kind::Picture ? std::wstring() : win32::widen(e.text);
+    const int d = static_cast<int>(dpi);
+    HWND c = CreateWindowExW(exStyle, cls, text.c_str(), style, toPixels(e.left, d), toPixels(e.top, d),
+                             toPixels(e.width, d), toPixels(e.height, d), hwnd,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlIdBase + i)),
+                             GetModuleHandleW(nullptr), nullptr);
+    controls[i] = c;
+    SendMessageW(c, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(i)), FALSE);
+    if (e.kind == Kind::TextBox) {
+        // Digits straight from the keyboard: no input method, so full-width digits cannot be typed.
+        ImmAssociateContextEx(c, nullptr, 0);
+        SetWindowSubclass(c, textBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    }
+    if (e.kind == Kind::Label && !(e.flags & AutoSize))
+        SetWindowSubclass(c, wrappingLabelProc, 0, 0);
+    if (e.kind == Kind::Picture)
+        loadPicture(i);
+    if (!e.accessibleName.empty())
+        win32::setAccessibleName(c, e.accessibleName);
+    if (e.flags & Live)
+        win32::markLive(c);
+}
+
+void WindowImpl::loadPicture(std::size_t i) {
+    const int size = win32::scaled(32, dpi);
+    HICON icon =
+        static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(pictureId(rows[i].text)),
+                                      IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    // The picture box fits its size to the picture.
+    SendMessageW(controls[i], STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+    SetWindowPos(controls[i], nullptr, 0, 0, size, size, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (picture)
+        DestroyIcon(picture);
+    picture = icon;
+    geometry[i].width = geometry[i].height = toTwips(size, static_cast<int>(dpi));
+}
+
+void WindowImpl::moveControl(std::size_t i) {
+    const Bounds& g = geometry[i];
+    const int d = static_cast<int>(dpi);
+    SetWindowPos(controls[i], nullptr, toPixels(g.left, d), toPixels(g.top, d), toPixels(g.width, d),
+                 toPixels(g.height, d), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The whole window again at a new DPI: fonts, every control's place and size from twips, fitted labels, the
+// picture.
+void WindowImpl::applyDpi(UINT newDpi) {
+    dpi = newDpi;
+    // The controls take the new fonts before the old ones go.
+    HFONT oldDefault = std::exchange(defaultFont, nullptr);
+    std::vector<HFONT> oldOwn = std::move(ownFonts);
+    makeFonts();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!controls[i])
+            continue;
+        SendMessageW(controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(i)), FALSE);
+        moveControl(i);
+        if (rows[i].kind == Kind::Picture)
+            loadPicture(i);
+        else if (rows[i].kind == Kind::Label && (rows[i].flags & AutoSize) &&
+                 GetWindowTextLengthW(controls[i]))
+            fitToCaption(i);
+    }
+    for (HFONT f : oldOwn)
+        if (f)
+            DeleteObject(f);
+    if (oldDefault)
+        DeleteObject(oldDefault);
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+Window::Window(const Frame& frame, std::span<const Element> elements, Timers& timers)
+    : d_(std::make_unique<WindowImpl>(frame, elements)) {
+    WindowImpl& d = *d_;
+    const std::size_t n = elements.size();
+    d.controls.assign(n, nullptr);
+    d.timers.resize(n);
+    d.handlers.resize(n);
+    d.lineVisible.assign(n, true);
+    d.geometry.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        d.geometry[i] = {elements[i].left, elements[i].top, elements[i].width, elements[i].height};
+
+    d.createFrame();
+    d.place();
+    d.dpi = win32::dpiOf(d.hwnd); // the table's place may lie on another monitor
+    d.makeFonts();
+
+    // Creation order is z-order, the first on top, and so tab order: the focusable elements first, lowest tab
+    // index first; then the rest from the last row up, so that where labels overlap a later row lies on top.
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const auto before = [&](std::size_t a, std::size_t b) {
+        const int ta = elements[a].tab, tb = elements[b].tab;
+        if ((ta >= 0) != (tb >= 0))
+            return ta >= 0;
+        return ta >= 0 ? ta < tb : a > b;
+    };
+    std::stable_sort(order.begin(), order.end(), before);
+    for (std::size_t i : order) {
+        if (elements[i].kind == Kind::Timer)
+            d.timers[i] = timers.make([&d, i] { d.dispatch(i); });
+        else
+            d.createControl(i);
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (!elements[i].describedBy.empty())
+            d.describeFrom(i, false);
+}
+
+Window::~Window() {
+    WindowImpl& d = *d_;
+    d.destroying = true;
+    for (auto& t : d.timers)
+        if (t)
+            t->stop();
+    if (d.hwnd)
+        DestroyWindow(d.hwnd);
+    d.freeFonts();
+    if (d.picture)
+        DestroyIcon(d.picture);
+}
+
+} // namespace platform

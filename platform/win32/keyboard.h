@@ -1,0 +1,30 @@
+#pragma once
+// The event loop and the user's keys. Keys reach the frames through the dialog manager (IsDialogMessageW), so
+// Tab, Shift+Tab, Enter (keypad Enter too) and Esc behave as in any Windows dialog, with three rules of the
+// program on top: a held Enter acts once (its repeats are dropped, in the verdict box too); Enter on a
+// focused button clicks that button; and an access key (Alt+letter) clicks its button without moving the
+// focus, so typing goes on where it was.
+
+#include "platform/win32/win32.h"
+
+namespace platform::win32 {
+
+// Takes messages until WM_QUIT; returns its exit code.
+int runMessageLoop();
+
+// A repeat of a held Enter key.
+bool isRepeatedEnter(const MSG& msg);
+
+// While alive, the thread's message loops (a message box's included) drop repeated Enter keys.
+class DropRepeatedEnter {
+public:
+    DropRepeatedEnter();
+    ~DropRepeatedEnter();
+    DropRepeatedEnter(const DropRepeatedEnter&) = delete;
+    DropRepeatedEnter& operator=(const DropRepeatedEnter&) = delete;
+
+private:
+    HHOOK hook_;
+};
+
+} // namespace platform::win32

@@ -1,0 +1,146 @@
+// Reading and writing element properties: the one place that knows how each kind of element keeps them.
+
+#include "platform/twips.h"
+#include "platform/win32/accessibility.h"
+#include "platform/win32/text.h"
+#include "platform/win32/window_impl.h"
+
+namespace platform {
+
+// An auto-sized label is one line just as big as its caption (and its border), keeping left and top.
+void WindowImpl::fitToCaption(std::size_t i) {
+    HWND c = controls[i];
+    const std::wstring text = win32::windowText(c);
+    HDC dc = GetDC(c);
+    HGDIOBJ old = SelectObject(dc, fontOf(i));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(c, dc);
+    RECT r{0, 0, size.cx, tm.tmHeight};
+    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(c, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(c, GWL_EXSTYLE)));
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    SetWindowPos(c, nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    geometry[i].width = toTwips(w, static_cast<int>(dpi));
+    geometry[i].height = toTwips(h, static_cast<int>(dpi));
+}
+
+// After a label's caption is written: fitting, screen-reader news, and the descriptions that quote it.
+void WindowImpl::captionWritten(std::size_t i) {
+    const Element& e = rows[i];
+    if (e.flags & AutoSize)
+        fitToCaption(i);
+    if (e.flags & Live)
+        win32::announceCaption(controls[i]);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (rows[k].describedBy == e.name && controls[k])
+            describeFrom(k, GetFocus() == controls[k]);
+}
+
+void WindowImpl::describeFrom(std::size_t i, bool announce) {
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (rows[k].name == rows[i].describedBy && controls[k])
+            win32::setAccessibleDescription(controls[i], win32::windowText(controls[k]), announce);
+}
+
+std::string Window::text(std::size_t id) const {
+    HWND c = d_->controlOf(id);
+    return c && d_->rows[id].kind != Kind::Picture ? win32::narrow(win32::windowText(c)) : std::string();
+}
+
+void Window::setText(std::size_t id, std::string_view text) {
+    HWND c = d_->controlOf(id);
+    if (!c || d_->rows[id].kind == Kind::Picture)
+        return;
+    SetWindowTextW(c, win32::widen(text).c_str());
+    if (d_->rows[id].kind == Kind::Label)
+        d_->captionWritten(id);
+}
+
+bool Window::visible(std::size_t id) const {
+    if (HWND c = d_->controlOf(id))
+        return GetWindowLongPtrW(c, GWL_STYLE) &
+               WS_VISIBLE; // its own flag, whether the frame is shown or not
+    return d_->rows[id].kind == Kind::Line && d_->lineVisible[id];
+}
+
+void Window::setVisible(std::size_t id, bool visible) {
+    WindowImpl& d = *d_;
+    HWND c = d.controlOf(id);
+    if (!c) {
+        if (d.rows[id].kind == Kind::Line && d.lineVisible[id] != visible) {
+            d.lineVisible[id] = visible;
+            if (d.hwnd)
+                InvalidateRect(d.hwnd, nullptr, TRUE);
+        }
+        return;
+    }
+    // Hiding the focused control hands the focus to the frame for now; where it goes is settled once the
+    // running handler has shown what it shows.
+    if (!visible && d.hiddenFocus == SIZE_MAX && (GetFocus() == c || d.savedFocus == c))
+        d.hiddenFocus = id;
+    ShowWindow(c, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+Bounds Window::bounds(std::size_t id) const { return d_->geometry[id]; }
+
+void Window::setLeft(std::size_t id, int twips) {
+    d_->geometry[id].left = twips;
+    if (d_->controlOf(id))
+        d_->moveControl(id);
+}
+void Window::setTop(std::size_t id, int twips) {
+    d_->geometry[id].top = twips;
+    if (d_->controlOf(id))
+        d_->moveControl(id);
+}
+void Window::setWidth(std::size_t id, int twips) {
+    d_->geometry[id].width = twips;
+    if (d_->controlOf(id))
+        d_->moveControl(id);
+}
+void Window::setHeight(std::size_t id, int twips) {
+    d_->geometry[id].height = twips;
+    if (d_->controlOf(id))
+        d_->moveControl(id);
+}
+
+char32_t Window::passwordChar(std::size_t id) const {
+    HWND c = d_->controlOf(id);
+    return c && d_->rows[id].kind == Kind::TextBox
+               ? static_cast<char32_t>(SendMessageW(c, EM_GETPASSWORDCHAR, 0, 0))
+               : 0;
+}
+
+void Window::setPasswordChar(std::size_t id, char32_t ch) {
+    HWND c = d_->controlOf(id);
+    if (!c || d_->rows[id].kind != Kind::TextBox || ch > 0xFFFF)
+        return;
+    SendMessageW(c, EM_SETPASSWORDCHAR, static_cast<WPARAM>(ch), 0);
+    InvalidateRect(c, nullptr, TRUE); // the edit box redraws its text in the new form only when asked
+}
+
+bool Window::timerEnabled(std::size_t id) const { return d_->timers[id] && d_->timers[id]->active(); }
+
+void Window::setTimerEnabled(std::size_t id, bool enabled) {
+    if (Timer* t = d_->timers[id].get()) {
+        if (enabled)
+            t->start(d_->rows[id].interval);
+        else
+            t->stop();
+    }
+}
+
+std::string Window::caption() const {
+    return d_->hwnd ? win32::narrow(win32::windowText(d_->hwnd)) : std::string(d_->frame.caption);
+}
+
+void Window::setCaption(std::string_view caption) {
+    if (d_->hwnd)
+        SetWindowTextW(d_->hwnd, win32::widen(caption).c_str());
+}
+
+} // namespace platform

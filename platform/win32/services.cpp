@@ -1,0 +1,62 @@
+#include "platform/win32/services.h"
+
+#include "platform/win32/keyboard.h"
+#include "platform/win32/text.h"
+#include "platform/win32/window_impl.h"
+
+#include <map>
+
+namespace platform::win32 {
+
+namespace {
+
+class Win32Timer;
+std::map<UINT_PTR, Win32Timer*> runningTimers;
+
+class Win32Timer final : public Timer {
+public:
+    explicit Win32Timer(std::function<void()> tick) : tick_(std::move(tick)) {}
+    ~Win32Timer() override { stop(); }
+
+    void start(int intervalMs) override {
+        stop();
+        id_ = SetTimer(nullptr, 0, static_cast<UINT>(intervalMs), &Win32Timer::proc);
+        if (id_)
+            runningTimers[id_] = this;
+    }
+    void stop() override {
+        if (!id_)
+            return;
+        KillTimer(nullptr, id_);
+        runningTimers.erase(id_);
+        id_ = 0;
+    }
+    bool active() const override { return id_ != 0; }
+
+private:
+    static void CALLBACK proc(HWND, UINT, UINT_PTR id, DWORD) {
+        // A tick may already be queued when its timer is stopped.
+        const auto it = runningTimers.find(id);
+        if (it != runningTimers.end())
+            it->second->tick_();
+    }
+
+    std::function<void()> tick_;
+    UINT_PTR id_ = 0;
+};
+
+} // namespace
+
+void Win32MessageBox::show(std::string_view title, std::string_view text) {
+    // Holding Enter down must not close the verdict as soon as it opens.
+    DropRepeatedEnter dropRepeats;
+    MessageBoxW(mainWindow(), widen(text).c_str(), widen(title).c_str(), MB_OK);
+}
+
+void Win32ProcessEnd::endNow() { ExitProcess(0); }
+
+std::unique_ptr<Timer> Win32Timers::make(std::function<void()> tick) {
+    return std::make_unique<Win32Timer>(std::move(tick));
+}
+
+} // namespace platform::win32

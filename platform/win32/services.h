@@ -1,0 +1,26 @@
+#pragma once
+// The services as the running program has them on Windows.
+
+#include "platform/services.h"
+
+namespace platform::win32 {
+
+// MessageBoxW: OK only, no icon, modal to the practice window.
+class Win32MessageBox final : public MessageBox {
+public:
+    void show(std::string_view title, std::string_view text) override;
+};
+
+// ExitProcess: no window is closed first and no handler runs, an open About dialog included.
+class Win32ProcessEnd final : public ProcessEnd {
+public:
+    void endNow() override;
+};
+
+// Thread timers (SetTimer): they tick on the user-interface thread, in any message loop.
+class Win32Timers final : public Timers {
+public:
+    std::unique_ptr<Timer> make(std::function<void()> tick) override;
+};
+
+} // namespace platform::win32

@@ -1,0 +1,31 @@
+#include "platform/win32/text.h"
+
+namespace platform::win32 {
+
+std::wstring widen(std::string_view utf8) {
+    if (utf8.empty())
+        return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
+}
+
+std::string narrow(std::wstring_view utf16) {
+    if (utf16.empty())
+        return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), nullptr, 0,
+                                      nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), out.data(), n, nullptr,
+                        nullptr);
+    return out;
+}
+
+std::wstring windowText(HWND hwnd) {
+    std::wstring out(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    out.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, out.data(), static_cast<int>(out.size()))));
+    return out;
+}
+
+} // namespace platform::win32

@@ -1,0 +1,94 @@
+#pragma once
+// The Win32 state behind a platform::Window: the frame window and one child control per element row (labels
+// and pictures are STATIC, text boxes EDIT, buttons BUTTON; lines are painted by the frame, timers are thread
+// timers). A control's id is its row index + controlIdBase, so an outside reader maps rows to controls.
+// An event travels: message -> formProc (events.cpp) -> dispatch() -> the handler -> settleFocus().
+
+#include "platform/element.h"
+#include "platform/services.h"
+#include "platform/win32/look.h"
+#include "platform/win32/win32.h"
+#include "platform/window.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct WindowImpl {
+    static constexpr int controlIdBase = 100;
+
+    WindowImpl(const Frame& f, std::span<const Element> r) : frame(f), rows(r) {}
+
+    Frame frame;
+    std::span<const Element> rows;
+    HWND hwnd = nullptr;
+    UINT dpi = 96;
+    std::vector<HWND> controls;    // one per row; null for lines and timers
+    std::vector<Bounds> geometry;  // twips; what the table or the program last set, or what fitting gave
+    std::vector<bool> lineVisible; // lines are painted, so their visibility is kept here
+    std::vector<std::unique_ptr<Timer>> timers;
+    std::vector<std::function<void()>> handlers;
+    std::function<void()> closed;
+    HFONT defaultFont = nullptr;
+    std::vector<HFONT> ownFonts; // per row, for rows that name a font
+    HICON picture = nullptr;
+    win32::Brushes brushes;
+    std::size_t defaultButton = SIZE_MAX, cancelButton = SIZE_MAX;
+    // Where the focus was when a handler hid its element; settled once the handler has returned.
+    std::size_t hiddenFocus = SIZE_MAX;
+    // The control that gets the focus back when the window is activated again.
+    HWND savedFocus = nullptr;
+    bool open = false;       // shown and not closed since
+    bool destroying = false; // the Window object is going: no handler runs any more
+
+    std::size_t rowOf(HWND control) const;
+    HWND controlOf(std::size_t row) const { return row < controls.size() ? controls[row] : nullptr; }
+    bool focusable(std::size_t row) const;
+
+    // Runs the row's handler, then settles the focus if the handler hid the element that had it.
+    void dispatch(std::size_t row);
+    void settleFocus();
+    // Gives the focus back to the control that had it, or to the first in tab order.
+    void restoreFocus();
+    void focus(std::size_t row);
+
+    // Building and laying out (build.cpp).
+    void createFrame();
+    void createControl(std::size_t row);
+    void place();
+    void applyDpi(UINT newDpi);
+    void moveControl(std::size_t row);
+    void loadPicture(std::size_t row);
+    void makeFonts();
+    void freeFonts();
+    HFONT fontOf(std::size_t row) const;
+
+    // Properties (properties.cpp).
+    void fitToCaption(std::size_t row);
+    void captionWritten(std::size_t row);
+    void describeFrom(std::size_t row, bool announce);
+
+    // The frame is gone (WM_DESTROY).
+    void destroyed();
+};
+
+namespace win32 {
+
+// The window class of every frame, and its window procedure (events.cpp).
+const wchar_t* formClassName();
+LRESULT CALLBACK formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+// The frame's state, or null for windows that are not frames of this program.
+WindowImpl* implOf(HWND frame);
+// The practice window: the first open frame that shows in the taskbar. Verdict boxes are modal to it.
+HWND mainWindow();
+// A hidden top-level window that owns frames kept out of the taskbar.
+HWND hiddenOwner();
+
+} // namespace win32
+
+} // namespace platform
