@@ -1,10 +1,8 @@
 #include "platform/win32/keyboard.h"
 
+#include "platform/focus.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window_impl.h"
-
-#include <cwctype>
-#include <vector>
 
 namespace platform::win32 {
 
@@ -21,43 +19,39 @@ LRESULT CALLBACK dropRepeatedEnterHook(int code, WPARAM wp, LPARAM lp) {
     return CallNextHookEx(nullptr, code, wp, lp);
 }
 
-// The access key of a caption: the character after a single "&".
-wchar_t accessKey(const std::wstring& caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i)
-        if (caption[i] == L'&') {
-            if (caption[i + 1] != L'&')
-                return static_cast<wchar_t>(std::towupper(caption[i + 1]));
-            ++i;
-        }
-    return 0;
-}
-
 void click(WindowImpl& d, std::size_t row) {
     SendMessageW(d.hwnd, WM_COMMAND, MAKEWPARAM(WindowImpl::controlIdBase + row, BN_CLICKED),
                  reinterpret_cast<LPARAM>(d.controls[row]));
 }
 
-// Alt+letter: the next usable button with that access key after the focus in tab order, clicked where the
-// focus is.
+// The focus onto a button as Tab gives it: the button takes the default look from the others.
+void focusButton(WindowImpl& d, std::size_t row) {
+    d.focus(row);
+    for (std::size_t i = 0; i < d.rows.size(); ++i) {
+        HWND c = d.controlOf(i);
+        if (!c || d.rows[i].kind != Kind::Button)
+            continue;
+        const LRESULT code = SendMessageW(c, WM_GETDLGCODE, 0, 0);
+        if (i == row && (code & DLGC_UNDEFPUSHBUTTON))
+            SendMessageW(c, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+        else if (i != row && (code & DLGC_DEFPUSHBUTTON))
+            SendMessageW(c, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    }
+}
+
+// Alt+letter: a button whose access key is its own is clicked where the focus is; a key two buttons share
+// only moves the focus on to the next of them, as the dialog manager does.
 bool accessKeyPressed(WindowImpl& d, wchar_t ch) {
-    const wchar_t key = static_cast<wchar_t>(std::towupper(ch));
-    std::vector<std::size_t> order; // usable buttons in tab order
-    for (std::size_t i = 0; i < d.rows.size(); ++i)
-        if (d.rows[i].kind == Kind::Button && d.focusable(i) && accessKey(windowText(d.controls[i])) == key)
-            order.push_back(i);
-    if (order.empty())
+    const AccessKeyAction act = accessKeyTarget(
+        d.rows, d.rowOf(GetFocus()), static_cast<char32_t>(ch),
+        [&d](std::size_t i) { return d.focusable(i); },
+        [&d](std::size_t i) { return narrow(windowText(d.controls[i])); });
+    if (act.row == SIZE_MAX)
         return false;
-    const std::size_t focused = d.rowOf(GetFocus());
-    const int after = focused < d.rows.size() ? d.rows[focused].tab : -1;
-    std::size_t pick = SIZE_MAX;
-    for (std::size_t i : order) // lowest tab index above the focus, else the lowest of all
-        if (d.rows[i].tab > after && (pick == SIZE_MAX || d.rows[i].tab < d.rows[pick].tab))
-            pick = i;
-    if (pick == SIZE_MAX)
-        for (std::size_t i : order)
-            if (pick == SIZE_MAX || d.rows[i].tab < d.rows[pick].tab)
-                pick = i;
-    click(d, pick);
+    if (act.click)
+        click(d, act.row);
+    else
+        focusButton(d, act.row);
     return true;
 }
 

@@ -2,8 +2,9 @@
 // The event loop and the user's keys. Keys reach the frames through the dialog manager (IsDialogMessageW), so
 // Tab, Shift+Tab, Enter (keypad Enter too) and Esc behave as in any Windows dialog, with three rules of the
 // program on top: a held Enter acts once (its repeats are dropped, in the verdict box too); Enter on a
-// focused button clicks that button; and an access key (Alt+letter) clicks its button without moving the
-// focus, so typing goes on where it was.
+// focused button clicks that button; and an access key (Alt+letter) of one button clicks it without moving
+// the focus, so typing goes on where it was, while a key several buttons share moves the focus on to the next
+// of them (platform::accessKeyTarget).
 
 #include "platform/win32/win32.h"
 

@@ -2,72 +2,22 @@
 
 #include "platform/win32/text.h"
 #include "platform/win32/window_impl.h"
+#include "platform/wrap.h"
 
-#include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace platform::win32 {
 
 namespace {
 
-bool isSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\x3000'; }
-
-// Characters between which Japanese text may break: kana, kanji, full-width forms and punctuation.
-bool isWide(wchar_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
-}
-
-// Never at the start of a line: closing brackets, stops and commas, small kana, the prolonged sound mark.
-bool noLineStart(wchar_t c) {
-    return std::wstring_view(
-               L"、。，．・：；？！）〕］｝〉》」』】ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
-               L"ｧｨｩｪｫｯｬｭｮｰﾞﾟ｡､｣),.:;?!]}")
-               .find(c) != std::wstring_view::npos;
-}
-// Never at the end of a line: opening brackets.
-bool noLineEnd(wchar_t c) {
-    return std::wstring_view(L"（〔［｛〈《「『【｢([{").find(c) != std::wstring_view::npos;
-}
-
-bool canBreakBefore(std::wstring_view t, std::size_t i) {
-    const wchar_t a = t[i - 1], b = t[i];
-    if (isSpace(b))
-        return false; // white space stays with what it follows
-    if (isSpace(a))
-        return true;
-    return (isWide(a) || isWide(b)) && !noLineStart(b) && !noLineEnd(a);
-}
-
-std::size_t trimEnd(std::wstring_view t, std::size_t begin, std::size_t end) {
-    while (end > begin && isSpace(t[end - 1]))
-        --end;
-    return end;
+// wchar_t is UTF-16 on Windows.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+std::u16string_view utf16(std::wstring_view text) {
+    return {reinterpret_cast<const char16_t*>(text.data()), text.size()};
 }
 
 } // namespace
-
-std::vector<LineSpan> wrapLines(std::wstring_view text, int width,
-                                const std::function<int(std::size_t, std::size_t)>& advance) {
-    std::vector<LineSpan> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = SIZE_MAX; // the furthest break whose line fits
-        for (std::size_t i = start + 1; i <= text.size(); ++i) {
-            if (i < text.size() && !canBreakBefore(text, i))
-                continue;
-            if (advance(start, trimEnd(text, start, i)) > width)
-                break;
-            end = i;
-        }
-        if (end == SIZE_MAX) { // a word longer than the line: cut it between characters, at least one
-            end = start + 1;
-            while (end < text.size() && advance(start, end + 1) <= width)
-                ++end;
-        }
-        lines.push_back({start, trimEnd(text, start, end)});
-        start = end;
-    }
-    return lines;
-}
 
 void paintWrappedLabel(HWND label) {
     PAINTSTRUCT ps;
@@ -97,7 +47,7 @@ void paintWrappedLabel(HWND label) {
         return static_cast<int>(s.cx);
     };
     int y = 0;
-    for (const LineSpan& line : wrapLines(text, client.right, advance)) {
+    for (const LineSpan& line : wrapLines(utf16(text), client.right, advance)) {
         if (y >= client.bottom)
             break; // cut at the label's height
         ExtTextOutW(dc, 0, y, ETO_CLIPPED, &client, text.data() + line.begin,

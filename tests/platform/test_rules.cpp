@@ -1,5 +1,5 @@
 // The toolkit-neutral rules both backends apply: readable colours, where the focus goes when its element is
-// hidden, and where a window opens.
+// hidden, and where a window opens. And the access keys, which the Win32 backend handles itself.
 
 #include "platform/contrast.h"
 #include "platform/element.h"
@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <string>
 
 using platform::Rgb;
 
@@ -24,6 +25,16 @@ constexpr std::array rows{
     platform::textBox("boxB", 10, 40, 100, 20, "", false, 5),
     platform::button("last", 10, 70, 100, 20, "B", true, 2),
     platform::label("label", 10, 100, 100, 20, "C"),
+};
+
+// Buttons with access keys, "R" shared by two of them as on the welcome screen; tab order 0, 1, 2, 6, 7.
+constexpr std::array keyed{
+    platform::button("cmdstart", 0, 0, 10, 10, "数字入力練習を開始する(&R)", true, 0),
+    platform::textBox("box", 0, 20, 10, 10, "", true, 1),
+    platform::button("ok", 0, 40, 10, 10, "ＯＫ(&Z)", true, 2),
+    platform::button("cmdreset", 0, 60, 10, 10, "スコアのリセット(&R)", true, 6),
+    platform::button("rnd", 0, 80, 10, 10, "R&&D", true, 7),
+    platform::label("label", 0, 100, 10, 10, "ラベル(&R)"),
 };
 } // namespace
 
@@ -42,6 +53,10 @@ private slots:
     void focusOtherwiseGoesOnInTabOrder_data();
     void focusOtherwiseGoesOnInTabOrder();
     void firstInTabOrderSkipsHidden();
+    void accessKeyOfCaptions();
+    void accessKeys_data();
+    void accessKeys();
+    void accessKeysFollowTheCaptionNow();
     void windowsStayOnScreen_data();
     void windowsStayOnScreen();
 };
@@ -130,6 +145,64 @@ void TestRules::firstInTabOrderSkipsHidden() {
     QCOMPARE(platform::firstInTabOrder(rows, [](std::size_t i) { return i < 4; }), std::size_t{0});
     QCOMPARE(platform::firstInTabOrder(rows, [](std::size_t i) { return i == 3 || i == 2; }), std::size_t{3});
     QCOMPARE(platform::firstInTabOrder(rows, [](std::size_t i) { return i == 4; }), SIZE_MAX);
+}
+
+void TestRules::accessKeyOfCaptions() {
+    QCOMPARE(platform::accessKeyOf("数字入力練習を開始する(&R)"), U'R');
+    QCOMPARE(platform::accessKeyOf("OK(&o)"), U'O');
+    QCOMPARE(platform::accessKeyOf("R&&D"), char32_t{0});
+    QCOMPARE(platform::accessKeyOf("R&&&D"), U'D');
+    QCOMPARE(platform::accessKeyOf("end&"), char32_t{0});
+    QCOMPARE(platform::accessKeyOf(""), char32_t{0});
+    QCOMPARE(platform::accessKeyOf("終了(&終)"), U'終');
+}
+
+void TestRules::accessKeys_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<uint>("key");
+    QTest::addColumn<QList<int>>("hidden");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("click");
+    QTest::newRow("a key of its own clicks, from the box") << 1 << uint('Z') << QList<int>{} << 2 << true;
+    QTest::newRow("either case") << 1 << uint('z') << QList<int>{} << 2 << true;
+    QTest::newRow("shared: focus on to the next, from the box")
+        << 1 << uint('R') << QList<int>{} << 3 << false;
+    QTest::newRow("shared: from the first to the second") << 0 << uint('r') << QList<int>{} << 3 << false;
+    QTest::newRow("shared: from the last wraps to the first") << 3 << uint('R') << QList<int>{} << 0 << false;
+    QTest::newRow("shared: from between them") << 2 << uint('R') << QList<int>{} << 3 << false;
+    QTest::newRow("shared: from past both wraps") << 4 << uint('R') << QList<int>{} << 0 << false;
+    QTest::newRow("shared: no focus yet") << -1 << uint('R') << QList<int>{} << 0 << false;
+    QTest::newRow("the other one hidden: its own again") << 1 << uint('R') << QList<int>{0} << 3 << true;
+    QTest::newRow("its button hidden: nothing") << 1 << uint('Z') << QList<int>{2} << -1 << false;
+    QTest::newRow("&& is no access key") << 1 << uint('D') << QList<int>{} << -1 << false;
+    QTest::newRow("no button has it") << 1 << uint('X') << QList<int>{} << -1 << false;
+}
+
+void TestRules::accessKeys() {
+    QFETCH(int, from);
+    QFETCH(uint, key);
+    QFETCH(QList<int>, hidden);
+    QFETCH(int, expected);
+    QFETCH(bool, click);
+    const std::set<std::size_t> gone(hidden.begin(), hidden.end());
+    const platform::AccessKeyAction got = platform::accessKeyTarget(
+        keyed, from < 0 ? SIZE_MAX : std::size_t(from), char32_t(key),
+        [&](std::size_t i) { return keyed[i].kind != platform::Kind::Label && gone.count(i) == 0; },
+        [](std::size_t i) { return std::string(keyed[i].text); });
+    QCOMPARE(got.row, expected < 0 ? SIZE_MAX : std::size_t(expected));
+    QCOMPARE(got.click, click);
+}
+
+void TestRules::accessKeysFollowTheCaptionNow() {
+    // A caption set at run time counts, not the table's: with "ＯＫ(&R)", R is shared three ways.
+    const auto focusable = [](std::size_t i) { return keyed[i].kind != platform::Kind::Label; };
+    const auto caption = [](std::size_t i) {
+        return i == 2 ? std::string("ＯＫ(&R)") : std::string(keyed[i].text);
+    };
+    const platform::AccessKeyAction got = platform::accessKeyTarget(keyed, 1, U'R', focusable, caption);
+    QCOMPARE(got.row, std::size_t{2});
+    QVERIFY(!got.click);
+    QCOMPARE(platform::accessKeyTarget(keyed, 1, U'Z', focusable, caption).row, SIZE_MAX);
 }
 
 void TestRules::windowsStayOnScreen_data() {
