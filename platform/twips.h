@@ -12,6 +12,10 @@ constexpr int toPixels(int twips, int dpi = standardDpi) {
     return static_cast<int>(scaled >= 0 ? (scaled + twipsPerInch / 2) / twipsPerInch
                                         : -((-scaled + twipsPerInch / 2) / twipsPerInch));
 }
+// A window's client size rounds up, so the element reaching furthest right or down is never cut by a pixel.
+constexpr int toPixelsUp(int twips, int dpi = standardDpi) {
+    return static_cast<int>((static_cast<long long>(twips) * dpi + twipsPerInch - 1) / twipsPerInch);
+}
 constexpr int toTwips(int pixels, int dpi = standardDpi) { return pixels * twipsPerInch / dpi; }
 
 } // namespace platform

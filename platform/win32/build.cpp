@@ -82,8 +82,9 @@ void WindowImpl::createFrame() {
 // otherwise just far enough in that it does.
 void WindowImpl::place() {
     const int d = static_cast<int>(dpi);
-    const RECT client{toPixels(frame.left, d), toPixels(frame.top, d), toPixels(frame.left + frame.width, d),
-                      toPixels(frame.top + frame.height, d)};
+    // The size does not depend on where the window stands: rounding both edges would make it so.
+    const int left = toPixels(frame.left, d), top = toPixels(frame.top, d);
+    const RECT client{left, top, left + toPixelsUp(frame.width, d), top + toPixelsUp(frame.height, d)};
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE));
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
     const RECT outer = win32::frameAround(client, style, exStyle, dpi);

@@ -201,10 +201,11 @@ def _descendants(node):
         yield from _descendants(c)
 
 
-def run_cases(cases):
-    """Runs (name, check) pairs in a fresh session, one line each, then the closing 'N passed, N failed' line.
-    A check that needs an earlier one's result takes it as its argument: a check returns what it found."""
-    session()
+def run_cases(cases, start=session):
+    """Runs (name, check) pairs in a fresh session (what `start` sets up), one line each, then the closing
+    'N passed, N failed' line. A check that needs an earlier one's result takes it as its argument: a check
+    returns what it found."""
+    start()
     passed = failed = 0
     found = None
     for name, check in cases:

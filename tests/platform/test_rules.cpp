@@ -5,6 +5,7 @@
 #include "platform/element.h"
 #include "platform/focus.h"
 #include "platform/placement.h"
+#include "platform/twips.h"
 
 #include <QTest>
 
@@ -44,6 +45,8 @@ Q_DECLARE_METATYPE(platform::PixelRect)
 class TestRules : public QObject {
     Q_OBJECT
 private slots:
+    void windowSizesRoundUp_data();
+    void windowSizesRoundUp();
     void contrastRatioMatchesKnownPairs_data();
     void contrastRatioMatchesKnownPairs();
     void backTurnsReadableUnderAnyText_data();
@@ -227,6 +230,25 @@ void TestRules::windowsStayOnScreen() {
     QFETCH(PixelRect, expected);
     const PixelRect got = platform::keepOnScreen(frame, {0, 0, 1024, 740});
     QVERIFY2(got == expected, qPrintable(QString("%1,%2 %3x%4").arg(got.x).arg(got.y).arg(got.w).arg(got.h)));
+}
+
+void TestRules::windowSizesRoundUp_data() {
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("practice width at 96 dpi") << 7935 << 96 << 529;
+    QTest::newRow("practice width at 120 dpi: 661.25") << 7935 << 120 << 662;
+    QTest::newRow("practice width at 144 dpi: 793.5") << 7935 << 144 << 794;
+    QTest::newRow("practice height at 120 dpi: 376.25") << 4515 << 120 << 377;
+    QTest::newRow("About height at 144 dpi: 376.5") << 3765 << 144 << 377;
+    QTest::newRow("About width at 144 dpi: exact") << 5730 << 144 << 573;
+}
+
+void TestRules::windowSizesRoundUp() {
+    QFETCH(int, twips);
+    QFETCH(int, dpi);
+    QFETCH(int, pixels);
+    QCOMPARE(platform::toPixelsUp(twips, dpi), pixels);
 }
 
 QTEST_APPLESS_MAIN(TestRules)

@@ -1,0 +1,298 @@
+// Reads another program's windows from outside, as a Windows UI-automation client would, and prints them as
+// JSON (UTF-8) on stdout. Runs under the same Wine prefix and display as the program under test.
+//
+//   inspect.exe [--image NAME.exe | --pid N] [--extents]   one listing, then exit
+//   inspect.exe --serve                                     one listing per line of stdin with those options
+//
+// Each visible top-level window with its child controls: class, text (WM_GETTEXT), rectangles, styles,
+// password character, owner, focus. --extents adds where each control's text paints with the control's own
+// font, on one line or, for a label that wraps, in lines of the label's width, so a test can tell whether a
+// text is cut off; that measuring needs measure_hook.dll beside inspect.exe.
+
+#include "measure.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Options {
+    std::wstring image; // executable file name, compared without case; empty: any
+    DWORD pid = 0;      // Windows process id; 0: any
+    bool extents = false;
+};
+
+std::string utf8(const std::wstring& w) {
+    if (w.empty())
+        return {};
+    int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), int(w.size()), nullptr, 0, nullptr, nullptr);
+    std::string s(n, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.data(), int(w.size()), s.data(), n, nullptr, nullptr);
+    return s;
+}
+
+std::string quoted(const std::wstring& w) {
+    std::string out = "\"";
+    for (unsigned char c : utf8(w)) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += char(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string rect(const RECT& r) {
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "[%ld,%ld,%ld,%ld]", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return buf;
+}
+
+std::string handle(HWND h) { return h ? std::to_string(reinterpret_cast<UINT_PTR>(h)) : "null"; }
+
+std::string flag(bool b) { return b ? "true" : "false"; }
+
+std::wstring className(HWND h) {
+    wchar_t buf[256] = {};
+    GetClassNameW(h, buf, 256);
+    return buf;
+}
+
+// The text another process's window holds; a hung window gives up after a second instead of hanging us.
+std::wstring textOf(HWND h) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(h, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 1000, &length))
+        return {};
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(h, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                        1000, &copied);
+    text.resize(copied);
+    return text;
+}
+
+std::wstring imageOf(DWORD pid) {
+    HANDLE p = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (!p)
+        return {};
+    wchar_t path[MAX_PATH] = {};
+    DWORD size = MAX_PATH;
+    QueryFullProcessImageNameW(p, 0, path, &size);
+    CloseHandle(p);
+    const wchar_t* slash = std::wcsrchr(path, L'\\');
+    return slash ? slash + 1 : path;
+}
+
+UINT dpiOf(HWND h) {
+    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+    static auto fn = reinterpret_cast<GetDpiForWindowFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    return fn ? fn(h) : 0;
+}
+
+// Measures controls' texts inside the inspected program, through measure_hook.dll hooked into its UI thread
+// for the time of one listing (see measure.h).
+class Measurer {
+public:
+    explicit Measurer(DWORD thread) {
+        wchar_t path[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, path, MAX_PATH);
+        if (wchar_t* slash = std::wcsrchr(path, L'\\'))
+            lstrcpyW(slash + 1, L"measure_hook.dll");
+        map_ = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(measure::Result),
+                                  measure::block);
+        result_ = static_cast<measure::Result*>(MapViewOfFile(map_, FILE_MAP_ALL_ACCESS, 0, 0, 0));
+        module_ = LoadLibraryW(path);
+        auto proc =
+            reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(module_, "measureHook")));
+        if (result_ && proc)
+            hook_ = SetWindowsHookExW(WH_CALLWNDPROC, proc, module_, thread);
+    }
+    ~Measurer() {
+        if (hook_)
+            UnhookWindowsHookEx(hook_);
+        if (module_)
+            FreeLibrary(module_);
+        if (result_)
+            UnmapViewOfFile(result_);
+        if (map_)
+            CloseHandle(map_);
+    }
+    Measurer(const Measurer&) = delete;
+    Measurer& operator=(const Measurer&) = delete;
+
+    std::string of(HWND h) {
+        if (!hook_)
+            return ",\"measured\":false";
+        static const UINT asked = RegisterWindowMessageW(measure::message);
+        result_->done = 0;
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(h, asked, 0, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
+        if (!result_->done)
+            return ",\"measured\":false";
+        return ",\"measured\":true,\"face\":" + quoted(result_->face) +
+               ",\"line_height\":" + std::to_string(result_->lineHeight) +
+               ",\"extent\":" + rect(result_->line) + ",\"wrapped\":" + rect(result_->wrapped) +
+               ",\"ink\":" + rect(result_->ink);
+    }
+
+private:
+    HANDLE map_ = nullptr;
+    measure::Result* result_ = nullptr;
+    HMODULE module_ = nullptr;
+    HHOOK hook_ = nullptr;
+};
+
+struct Listing {
+    const Options& options;
+    Measurer* measurer; // null unless extents were asked for
+    std::string json;
+    bool first = true;
+};
+
+BOOL CALLBACK addControl(HWND h, LPARAM param) {
+    auto& out = *reinterpret_cast<Listing*>(param);
+    RECT r;
+    GetWindowRect(h, &r);
+    MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&r), 2);
+    RECT client;
+    GetClientRect(h, &client);
+    LONG style = GetWindowLongW(h, GWL_STYLE);
+    std::wstring cls = className(h), text = textOf(h);
+    std::string j = out.first ? "" : ",";
+    out.first = false;
+    j += "{\"hwnd\":" + handle(h) + ",\"id\":" + std::to_string(GetDlgCtrlID(h)) +
+         ",\"class\":" + quoted(cls) + ",\"text\":" + quoted(text) + ",\"rect\":" + rect(r) +
+         ",\"client\":" + rect(client) + ",\"parent\":" + handle(GetParent(h)) +
+         ",\"visible\":" + flag(IsWindowVisible(h)) + ",\"enabled\":" + flag(IsWindowEnabled(h)) +
+         ",\"style\":" + std::to_string(DWORD(style)) +
+         ",\"exstyle\":" + std::to_string(DWORD(GetWindowLongW(h, GWL_EXSTYLE)));
+    if (_wcsicmp(cls.c_str(), L"Edit") == 0) {
+        DWORD_PTR password = 0;
+        SendMessageTimeoutW(h, EM_GETPASSWORDCHAR, 0, 0, SMTO_ABORTIFHUNG, 1000, &password);
+        j += ",\"readonly\":" + flag(style & ES_READONLY) + ",\"password\":" + std::to_string(password);
+    }
+    if (_wcsicmp(cls.c_str(), L"Static") == 0 &&
+        ((style & SS_TYPEMASK) == SS_ICON || (style & SS_TYPEMASK) == SS_BITMAP)) {
+        DWORD_PTR image = 0;
+        SendMessageTimeoutW(h, STM_GETIMAGE, (style & SS_TYPEMASK) == SS_ICON ? IMAGE_ICON : IMAGE_BITMAP, 0,
+                            SMTO_ABORTIFHUNG, 1000, &image);
+        j += ",\"picture\":" + flag(image != 0);
+    }
+    if (_wcsicmp(cls.c_str(), L"Button") == 0)
+        j += ",\"default\":" + flag((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+    if (out.measurer)
+        j += out.measurer->of(h);
+    out.json += j + "}";
+    return TRUE;
+}
+
+BOOL CALLBACK addWindow(HWND h, LPARAM param) {
+    auto& out = *reinterpret_cast<Listing*>(param);
+    if (!IsWindowVisible(h))
+        return TRUE;
+    DWORD pid = 0;
+    DWORD thread = GetWindowThreadProcessId(h, &pid);
+    if (pid == GetCurrentProcessId() || (out.options.pid && pid != out.options.pid))
+        return TRUE;
+    std::wstring image = imageOf(pid);
+    if (!out.options.image.empty() && _wcsicmp(image.c_str(), out.options.image.c_str()) != 0)
+        return TRUE;
+    std::wstring cls = className(h);
+    if (out.options.image.empty() && !out.options.pid && cls == L"Shell_TrayWnd")
+        return TRUE; // Wine's own taskbar
+
+    RECT r, client;
+    GetWindowRect(h, &r);
+    GetClientRect(h, &client);
+    MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    LONG style = GetWindowLongW(h, GWL_STYLE), ex = GetWindowLongW(h, GWL_EXSTYLE);
+    HWND owner = GetWindow(h, GW_OWNER);
+    // The taskbar shows an unowned window unless it is a tool window, and any window marked as an app window.
+    bool taskbar = (ex & WS_EX_APPWINDOW) || (!owner && !(ex & WS_EX_TOOLWINDOW));
+    // Wine's X11 driver names the X window it made for a top-level window: the one xdotool needs.
+    auto xWindow = reinterpret_cast<UINT_PTR>(GetPropW(h, L"__wine_x11_whole_window"));
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    GetGUIThreadInfo(thread, &gui);
+
+    std::string j = out.json.empty() ? "" : ",";
+    j += "{\"hwnd\":" + handle(h) + ",\"pid\":" + std::to_string(pid) + ",\"image\":" + quoted(image) +
+         ",\"class\":" + quoted(cls) + ",\"title\":" + quoted(textOf(h)) + ",\"rect\":" + rect(r) +
+         ",\"client\":" + rect(client) + ",\"style\":" + std::to_string(DWORD(style)) +
+         ",\"exstyle\":" + std::to_string(DWORD(ex)) + ",\"owner\":" + handle(owner) +
+         ",\"enabled\":" + flag(IsWindowEnabled(h)) + ",\"toolwindow\":" + flag(ex & WS_EX_TOOLWINDOW) +
+         ",\"taskbar\":" + flag(taskbar) + ",\"dpi\":" + std::to_string(dpiOf(h)) +
+         ",\"xwindow\":" + std::to_string(xWindow) + ",\"focus\":" + handle(gui.hwndFocus) +
+         ",\"active\":" + handle(gui.hwndActive) + ",\"controls\":[";
+    std::unique_ptr<Measurer> measurer;
+    if (out.options.extents)
+        measurer = std::make_unique<Measurer>(thread);
+    Listing children{out.options, measurer.get(), {}, true};
+    EnumChildWindows(h, addControl, reinterpret_cast<LPARAM>(&children));
+    out.json += j + children.json + "]}";
+    return TRUE;
+}
+
+std::string listing(const Options& options) {
+    Listing out{options, nullptr, {}, true};
+    EnumWindows(addWindow, reinterpret_cast<LPARAM>(&out));
+    return "{\"foreground\":" + handle(GetForegroundWindow()) + ",\"windows\":[" + out.json + "]}\n";
+}
+
+Options parse(const std::vector<std::wstring>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == L"--image" && i + 1 < args.size())
+            o.image = args[++i];
+        else if (args[i] == L"--pid" && i + 1 < args.size())
+            o.pid = std::wcstoul(args[++i].c_str(), nullptr, 10);
+        else if (args[i] == L"--extents")
+            o.extents = true;
+    }
+    return o;
+}
+
+void emit(const std::string& s) {
+    std::fwrite(s.data(), 1, s.size(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    // Coordinates as the screen has them, not scaled for a program that knows nothing of DPI.
+    using SetContextFn = BOOL(WINAPI*)(HANDLE);
+    if (auto set = reinterpret_cast<SetContextFn>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext"))))
+        set(reinterpret_cast<HANDLE>(-4)); // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
+    std::vector<std::wstring> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == L"--serve") {
+        char line[1024];
+        while (std::fgets(line, sizeof line, stdin)) {
+            std::vector<std::wstring> words;
+            for (char* w = std::strtok(line, " \r\n"); w; w = std::strtok(nullptr, " \r\n")) {
+                wchar_t buf[1024];
+                MultiByteToWideChar(CP_UTF8, 0, w, -1, buf, 1024);
+                words.emplace_back(buf);
+            }
+            emit(listing(parse(words)));
+        }
+        return 0;
+    }
+    emit(listing(parse(args)));
+    return 0;
+}

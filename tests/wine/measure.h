@@ -1,0 +1,24 @@
+#pragma once
+// What inspect.exe asks of its hook inside the inspected program: one control's text measured with the
+// control's own font. A font handle means nothing outside the process that made it, so the measuring happens
+// there, in measure_hook.dll, and the result comes back through a small named shared-memory block.
+// Cells are not enough to tell a cut-off text: a trailing ideographic space or an empty descent is no loss,
+// so the hook also paints the text off screen and reports where its ink falls.
+
+#include <windows.h>
+
+namespace measure {
+
+inline constexpr wchar_t message[] = L"MorvatoInspectMeasure"; // registered message sent to the control
+inline constexpr wchar_t block[] = L"MorvatoInspectExtents";   // the named file mapping holding a Result
+
+struct Result {
+    LONG done;        // set by the hook once the fields below belong to the control last asked
+    RECT line;        // the text on one line
+    RECT wrapped;     // the cells of the text laid out as the control shows it (a wrapping label: in lines)
+    RECT ink;         // the pixels that layout paints, unclipped, from the same origin (empty: none)
+    LONG lineHeight;  // tmHeight of the font
+    wchar_t face[32]; // the face the font resolved to
+};
+
+} // namespace measure

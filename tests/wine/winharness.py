@@ -1,0 +1,203 @@
+"""The Windows build under Wine, in a private X server and a private Wine prefix: driven with real X input
+(xdotool) and read from outside by inspect.exe, the way a Windows UI-automation client reads a program.
+
+A test script is run as `script.py MORVATO_EXE INSPECT_EXE` (measure_hook.dll beside inspect.exe) and hands its
+(name, check) pairs to run_cases(). Everything it starts is ended and removed when it exits."""
+
+import atexit
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
+import harness  # noqa: E402  the Linux suite's polling, xdotool call and case runner
+from harness import wait_for, xdotool  # noqa: E402,F401
+
+PGOTHIC = "ＭＳ Ｐゴシック"
+
+
+class Wine:
+    """Xvfb and a fresh Wine prefix for this test process, with what a Japanese Windows has: "ＭＳ Ｐゴシック"
+    is a proportional Gothic face (IPAPGothic here). `dpi` is the screen's logical DPI (LogPixels)."""
+
+    def __init__(self, dpi=96):
+        self.dir = tempfile.mkdtemp(prefix="morvato-wine-")
+        self.xvfb = None
+        atexit.register(self.close)
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            display = ":" + f.readline().strip()
+        os.environ["DISPLAY"] = display  # for xdotool and Xlib in this process
+        self.env = dict(os.environ, WINEPREFIX=os.path.join(self.dir, "prefix"), WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=", LANG="C.UTF-8")  # no Mono or Gecko to ask for
+        self.run("wineboot", "-i")
+        reg = os.path.join(self.dir, "settings.reg")
+        with open(reg, "w", encoding="utf-16") as f:
+            f.write("Windows Registry Editor Version 5.00\r\n\r\n"
+                    "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n"
+                    '"%s"="IPAPGothic"\r\n\r\n'
+                    "[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"
+                    '"LogPixels"=dword:%08x\r\n' % (PGOTHIC, dpi))
+        self.run("wine", "reg", "import", reg)
+        self.run("wineserver", "-w")  # every process, Wine's desktop too, starts afresh with these settings
+        self.inspector = None
+
+    def run(self, *command):
+        subprocess.run(command, env=self.env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=120)
+
+    def start(self, *command):
+        return subprocess.Popen(["wine", *command], env=self.env, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def inspect(self, image, extents=False):
+        """One listing of `image`'s visible top-level windows and their controls from inspect.exe."""
+        if self.inspector is None:  # one reader for the whole run: a Wine process start costs ~0.1 s
+            self.inspector = subprocess.Popen(["wine", INSPECT, "--serve"], env=self.env, stdin=subprocess.PIPE,
+                                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.inspector.stdin.write(("--image %s%s\n" % (image, " --extents" if extents else "")).encode())
+        self.inspector.stdin.flush()
+        return json.loads(self.inspector.stdout.readline())
+
+    def close(self):
+        if self.inspector is not None:
+            self.inspector.stdin.close()
+            self.inspector.wait(timeout=10)
+            self.inspector = None
+        if self.xvfb is not None:
+            subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
+            self.xvfb.terminate()
+            self.xvfb.wait()
+            self.xvfb = None
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+
+class Window(dict):
+    """A top-level window as inspect.exe listed it, with lookups of its controls as a user finds them."""
+
+    def controls(self, cls=None, text=None, at=None, visible=True):
+        """Controls by class, exact text, and top-left corner in the window's client area (pixels)."""
+        return [c for c in self["controls"]
+                if (cls is None or c["class"].lower() == cls.lower()) and (text is None or c["text"] == text)
+                and (at is None or tuple(c["rect"][:2]) == tuple(at)) and (visible is None or c["visible"] == visible)]
+
+    def control(self, cls=None, text=None, at=None, visible=True):
+        found = self.controls(cls, text, at, visible)
+        assert len(found) == 1, "%d controls %s %r at %s in %r" % (len(found), cls, text, at, self["title"])
+        return found[0]
+
+    def focused(self):
+        """The control that has the keyboard focus, if it is one of this window's."""
+        return next((c for c in self["controls"] if c["hwnd"] == self["focus"]), None)
+
+
+class Program:
+    """The program under test, started afresh under Wine."""
+
+    def __init__(self, wine, exe):
+        self.wine = wine
+        self.image = os.path.basename(exe)
+        self.proc = wine.start(exe)
+
+    def windows(self, extents=False):
+        return [Window(w) for w in self.wine.inspect(self.image, extents)["windows"]]
+
+    def window(self, title, cls=None, extents=False):
+        """The one visible window with this title (and class), or None."""
+        found = [w for w in self.windows(extents) if w["title"] == title and (cls is None or w["class"] == cls)]
+        assert len(found) <= 1, "%d windows titled %r" % (len(found), title)
+        return found[0] if found else None
+
+    def wait_window(self, title, cls=None, extents=False):
+        return wait_for("a window titled %r" % title, lambda: self.window(title, cls, extents))
+
+    # --- real input ------------------------------------------------------------------------------------
+    def click(self, window, control):
+        x, y, w, h = control["rect"]
+        cx, cy = window["client"][:2]
+        xdotool("mousemove", cx + x + w // 2, cy + y + h // 2, "click", "1")
+
+    def focus(self, window):
+        """Puts the X input focus, where typed keys go, on the window. Without a window manager nobody else
+        does when a window closes; it does not activate a Wine window that is not active (a click does)."""
+        xdotool("windowfocus", "--sync", window["xwindow"])
+
+    def type(self, text):
+        xdotool("type", "--delay", "30", text)
+
+    def key(self, *keys):
+        xdotool("key", "--delay", "40", *keys)
+
+    def hold(self, key, seconds):
+        """Holds a key down long enough for the X server's auto-repeat, as a user resting on it."""
+        xdotool("keydown", key)
+        time.sleep(seconds)
+        xdotool("keyup", key)
+
+    def close_box(self, window):
+        """The frame's close box: a WM_DELETE_WINDOW client message, as a window manager sends it."""
+        from Xlib import X, display, protocol
+        d = display.Display()
+        w = d.create_resource_object("window", int(window["xwindow"]))
+        ev = protocol.event.ClientMessage(window=w, client_type=d.intern_atom("WM_PROTOCOLS"),
+                                          data=(32, [d.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        w.send_event(ev, event_mask=X.NoEventMask)
+        d.sync()
+        d.close()
+
+    def wait_exit(self, timeout=10.0):
+        return self.proc.wait(timeout=timeout)
+
+    def kill(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def check_unclipped(window, controls=None, edge=2):
+    """Every visible control's text (or those of `controls`) paints inside the control: labels as laid out in
+    their client area, buttons and text boxes within their client area less a button's raised edge."""
+    cut = []
+    for c in controls if controls is not None else window.controls():
+        if not c["text"] or "ink" not in c:
+            continue
+        assert c["measured"], c
+        x, y, w, h = c["ink"]
+        cw, ch = c["client"][2:]
+        if c["class"].lower() == "static":
+            fits = x >= 0 and y >= 0 and x + w <= cw and y + h <= ch
+        elif c["class"].lower() == "button":
+            fits = w <= cw - 2 * edge and h <= ch - 2 * edge
+        else:
+            fits = w <= cw and h <= ch
+        if not fits:
+            cut.append((c["text"], "ink", c["ink"], "client", c["client"], c["face"]))
+    assert not cut, "text cut off: %r" % cut
+
+
+def run_cases(cases, dpi=96):
+    """Runs the cases in one X server and Wine prefix at `dpi`; each case starts the program it needs."""
+    global EXE, INSPECT, WINE
+    EXE, INSPECT = (os.path.abspath(p) for p in sys.argv[1:3])
+    missing = [p for p in (EXE, INSPECT, os.path.join(os.path.dirname(INSPECT), "measure_hook.dll"))
+               if not os.path.isfile(p)]
+    if missing:  # scripts/build-windows makes them
+        print("FAIL the Windows build is missing %s\n0 passed, 1 failed" % ", ".join(missing))
+        sys.exit(1)
+
+    def start():
+        global WINE
+        WINE = Wine(dpi)
+
+    harness.run_cases(cases, start)
+
+
+EXE = INSPECT = WINE = None
