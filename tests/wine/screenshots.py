@@ -1,0 +1,78 @@
+"""Takes the README's pictures of the Windows build under Wine: the welcome screen, the practice screen and the
+About dialog. Wine runs as a virtual desktop, so it draws the windows' frames itself, as Windows does; the
+windows stand where their tables put them, so the clicks go to the elements' places at 96 DPI.
+
+    tests/wine/screenshots.py MORVATO_EXE OUT_DIR"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import winharness
+from harness import xdotool
+
+EXE, OUT = (os.path.abspath(p) for p in sys.argv[1:3])
+PRACTICE = (145, 146)  # client origins in pixels: 2175, 2190 and 2340, 1935 twips
+ABOUT = (156, 129, 382, 251)
+
+wine = winharness.Wine()
+# A Japanese Windows draws Japanese in the caption and message fonts too; Wine's prefix needs font links for it.
+links = os.path.join(wine.dir, "links.reg")
+with open(links, "w", encoding="utf-16") as f:
+    f.write("Windows Registry Editor Version 5.00\r\n\r\n"
+            "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink]\r\n"
+            '"Tahoma"=hex(7):%s\r\n' % ",".join("%02x,00" % b for b in b"ipagp.ttf,IPAPGothic\0\0"))
+wine.run("wine", "reg", "import", links)
+wine.run("wineserver", "-w")
+wine.start("explorer", "/desktop=shots,1024x768", EXE)
+scratch = tempfile.mkdtemp()
+
+
+def screen():
+    time.sleep(1.0)  # Wine's start, or the last paint, reaches the screen
+    path = os.path.join(scratch, "screen.png")
+    subprocess.run(["import", "-window", "root", path], check=True)
+    return path
+
+
+def click(x, y):
+    xdotool("mousemove", PRACTICE[0] + x, PRACTICE[1] + y, "click", "1")
+
+
+def frame_of_practice(path):
+    """The practice window's frame: what differs from the plain desktop around it."""
+    box = subprocess.run(["convert", path, "-format", "%@", "info:"], capture_output=True, text=True,
+                         check=True).stdout  # WxH+X+Y of the trimmed picture
+    size, x, y = box.split("+")
+    w, h = size.split("x")
+    return int(x), int(y), int(w), int(h)
+
+
+def crop(path, box, name):
+    x, y, w, h = box
+    subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", os.path.join(OUT, name)],
+                   check=True)
+
+
+for _ in range(30):  # Wine's desktop comes first, the window a moment later
+    welcome = screen()
+    frame = frame_of_practice(welcome)
+    if frame[2] > 529:
+        break
+crop(welcome, frame, "windows-welcome.png")
+click(152, 156)  # Start
+time.sleep(0.5)
+click(150, 137)  # the entry box: the placeholder goes
+xdotool("type", "--delay", "30", "2808")
+crop(screen(), frame, "windows-practice.png")
+click(156, 284)  # バージョン情報
+# The About dialog's frame has the same borders as the practice window's around its client area.
+left, top = PRACTICE[0] - frame[0], PRACTICE[1] - frame[1]
+right = frame[0] + frame[2] - (PRACTICE[0] + 529)
+bottom = frame[1] + frame[3] - (PRACTICE[1] + 301)
+crop(screen(), (ABOUT[0] - left, ABOUT[1] - top, ABOUT[2] + left + right, ABOUT[3] + top + bottom),
+     "windows-about.png")
+xdotool("key", "Escape")
+wine.close()
