@@ -1,5 +1,7 @@
 // The floor for Morvato.exe's start-up: the barest Win32 program that shows one window with the practice
-// window's frame and client size, and nothing else. Built by the same Windows build with the same flags.
+// window's frame and client size, and nothing else. Built by the same Windows build with the same flags, and
+// with Morvato.exe's manifest (Common Controls 6, DPI awareness): what Windows sets up for a program before
+// its first line runs is the same for both (tests/wine/CMakeLists.txt).
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN

@@ -2,7 +2,8 @@
 // What Windows screen readers read. Standard controls name themselves through MSAA/UI Automation from their
 // text; MSAA would name an edit box after the label just before it, which cannot say both row and column of a
 // scoreboard box, so the table's names and descriptions are set outright with Dynamic Annotation (oleacc).
-// Drawn lines are not windows, so they never appear in the tree.
+// Drawn lines are not windows, so they never appear in the tree. COM is loaded by the first call that sets an
+// annotation; it runs on the thread of the windows.
 
 #include "platform/win32/win32.h"
 
@@ -20,5 +21,7 @@ void markLive(HWND control);
 void announceCaption(HWND control);
 // Drops the annotations of a control about to be destroyed.
 void clearAnnotations(HWND control);
+// Releases oleacc and COM, if they were loaded; called once the last window is gone.
+void endAnnotations();
 
 } // namespace platform::win32

@@ -1,22 +1,21 @@
-// run() on Windows: common controls, COM for the screen-reader annotations, the services, then the event
-// loop.
+// run() on Windows: common controls, the services, then the event loop. COM, for the screen-reader
+// annotations, starts once the first window is on screen.
 
 #include "platform/application.h"
 
 #include "platform/random.h"
+#include "platform/win32/accessibility.h"
 #include "platform/win32/keyboard.h"
 #include "platform/win32/services.h"
 #include "platform/win32/win32.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 namespace platform {
 
 int run(int, char**, const Start& start) {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
-    const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 
     win32::Win32MessageBox messageBox;
     FixedSeedRandom random;
@@ -27,8 +26,7 @@ int run(int, char**, const Start& start) {
     std::shared_ptr<void> program = start(services);
     const int code = win32::runMessageLoop();
     program.reset();
-    if (com)
-        CoUninitialize();
+    win32::endAnnotations();
     return code;
 }
 

@@ -170,10 +170,25 @@ void WindowImpl::createControl(std::size_t i) {
         SetWindowSubclass(c, wrappingLabelProc, 0, 0);
     if (e.kind == Kind::Picture)
         loadPicture(i);
-    if (!e.accessibleName.empty())
-        win32::setAccessibleName(c, e.accessibleName);
-    if (e.flags & Live)
-        win32::markLive(c);
+}
+
+// The table's screen-reader names, live labels and descriptions. Posted by the first show(): no screen reader
+// reads a window before it is shown, and setting them up (COM and oleacc) would hold up its first appearance.
+void WindowImpl::annotate() {
+    if (annotated || !hwnd)
+        return;
+    annotated = true;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Element& e = rows[i];
+        if (!controls[i])
+            continue;
+        if (!e.accessibleName.empty())
+            win32::setAccessibleName(controls[i], e.accessibleName);
+        if (e.flags & Live)
+            win32::markLive(controls[i]);
+        if (!e.describedBy.empty())
+            describeFrom(i, false);
+    }
 }
 
 void WindowImpl::loadPicture(std::size_t i) {
@@ -258,9 +273,6 @@ Window::Window(const Frame& frame, std::span<const Element> elements, Timers& ti
         else
             d.createControl(i);
     }
-    for (std::size_t i = 0; i < n; ++i)
-        if (!elements[i].describedBy.empty())
-            d.describeFrom(i, false);
 }
 
 Window::~Window() {

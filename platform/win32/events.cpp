@@ -96,6 +96,9 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         if (!d->destroying)
             command(*d, LOWORD(wp), HIWORD(wp));
         return 0;
+    case annotateMessage:
+        d->annotate();
+        return 0;
     case DM_GETDEFID: // asked by the dialog manager on Enter
         if (d->defaultButton != SIZE_MAX && d->focusable(d->defaultButton))
             return MAKELRESULT(WindowImpl::controlIdBase + d->defaultButton, DC_HASDEFID);
@@ -198,9 +201,10 @@ void WindowImpl::restoreFocus() {
 
 void WindowImpl::destroyed() {
     open = false;
-    for (HWND c : controls)
-        if (c)
-            win32::clearAnnotations(c);
+    if (annotated)
+        for (HWND c : controls)
+            if (c)
+                win32::clearAnnotations(c);
     std::erase(win32::openFrames, this);
     if (destroying)
         return;
@@ -223,6 +227,7 @@ void Window::show() {
         // The focus starts on the first element in tab order.
         const std::size_t first = firstInTabOrder(d.rows, [&d](std::size_t i) { return d.focusable(i); });
         d.savedFocus = first != SIZE_MAX ? d.controls[first] : nullptr;
+        PostMessageW(d.hwnd, win32::annotateMessage, 0, 0);
     }
     ShowWindow(d.hwnd, SW_SHOW);
     UpdateWindow(d.hwnd);

@@ -41,6 +41,8 @@ void WindowImpl::captionWritten(std::size_t i) {
 }
 
 void WindowImpl::describeFrom(std::size_t i, bool announce) {
+    if (!annotated) // annotate() reads the caption as it is then
+        return;
     for (std::size_t k = 0; k < rows.size(); ++k)
         if (rows[k].name == rows[i].describedBy && controls[k])
             win32::setAccessibleDescription(controls[i], win32::windowText(controls[k]), announce);

@@ -45,6 +45,7 @@ struct WindowImpl {
     HWND savedFocus = nullptr;
     bool open = false;       // shown and not closed since
     bool destroying = false; // the Window object is going: no handler runs any more
+    bool annotated = false;  // the screen-reader annotations are set (annotate())
 
     std::size_t rowOf(HWND control) const;
     HWND controlOf(std::size_t row) const { return row < controls.size() ? controls[row] : nullptr; }
@@ -67,6 +68,7 @@ struct WindowImpl {
     void makeFonts();
     void freeFonts();
     HFONT fontOf(std::size_t row) const;
+    void annotate();
 
     // Properties (properties.cpp).
     void fitToCaption(std::size_t row);
@@ -78,6 +80,9 @@ struct WindowImpl {
 };
 
 namespace win32 {
+
+// Posted to a frame by its first show(): set up its screen-reader annotations.
+constexpr UINT annotateMessage = WM_APP + 1;
 
 // The window class of every frame, and its window procedure (events.cpp).
 const wchar_t* formClassName();
