@@ -36,7 +36,8 @@ constexpr std::array<Element, elementCount> rows{{
     label("Label7", 2040, 3840, 1935, 255, text::standardMode, hidden),
     button("cmdend", 240, 4080, 975, 375, "終了(&Q)", shown, 4),
     button("Command1", 1560, 4080, 1575, 375, "バージョン情報(&V)", shown, 7),
-    button("cmdOK", 3480, 4080, 975, 375, "OK(&Z)", hidden, 2, platform::Default),
+    // A screen reader reads the target with OK too: the focus comes back to OK after a verdict clicked there.
+    withName(button("cmdOK", 3480, 4080, 975, 375, "OK(&Z)", hidden, 2, platform::Default), "", "Label8"),
     timer("Timer1", 1),
 
     // Right half: the scoreboard.

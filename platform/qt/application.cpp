@@ -2,6 +2,7 @@
 
 #include "app/identity.h"
 #include "platform/qt/application_qt.h"
+#include "platform/qt/held_keys.h"
 #include "platform/qt/look.h"
 #include "platform/qt/services.h"
 #include "platform/qt/text.h"
@@ -38,7 +39,8 @@ public:
     }
 };
 
-// A held Enter repeats its key press; each repeat would submit an answer or close a verdict.
+// A held Enter repeats its key press; each repeat would submit an answer or close a verdict. Qt marks the
+// repeats it recognises (on X11 HeldEnter catches those it does not).
 class DropRepeatedEnter final : public QObject {
 public:
     using QObject::QObject;
@@ -57,12 +59,14 @@ protected:
 void qt::setUpApplication(QApplication& app) {
     qt::installAccessibility();
     app.setStyle(new Style);
-    // The tables were laid out for a 9-point proportional Japanese UI face, and name one font of their own.
+    // The tables name a font of their own, which the desktop lacks. Windows keep the layout's fonts; the
+    // verdict box, laid out by Qt, takes the same face unless a theme gives another.
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     QFont ui(QStringLiteral("IPAPGothic"));
     ui.setPointSizeF(9);
     app.setFont(ui);
     app.installEventFilter(new DropRepeatedEnter(&app)); // owned by the application
+    qt::dropHeldEnterRepeats(app);
 }
 
 int run(int argc, char** argv, const Start& start) {
@@ -84,6 +88,7 @@ int run(int argc, char** argv, const Start& start) {
         QIcon icon;
         icon.addFile(QStringLiteral(":/app/16/%1.png").arg(id));
         icon.addFile(QStringLiteral(":/app/32/%1.png").arg(id));
+        icon.addFile(QStringLiteral(":/app/64/%1.png").arg(id)); // 32 drawn for twice the density
         app.setWindowIcon(icon);
     });
     return app.exec();

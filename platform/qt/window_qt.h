@@ -9,7 +9,7 @@ namespace platform::qt {
 
 QWidget* widgetOf(const Window& w);
 
-// Lets screen readers tell windows and drawn lines from other elements; once, before any window is shown.
+// Lets screen readers tell windows and dialogs from other widgets; once, before any window is shown.
 void installAccessibility();
 
 } // namespace platform::qt

@@ -1,10 +1,17 @@
 """Drives the built program in a real X server (Xvfb) with real input (xdotool) and reads it back the way a
 screen reader does (AT-SPI). Each test script calls `session()` first: it re-runs the script inside a private
-D-Bus session, starts Xvfb and the accessibility bus, and only then imports pyatspi."""
+D-Bus session, starts Xvfb and the accessibility bus (and a window manager when asked, or when
+MORVATO_E2E_WM=openbox), and only then imports pyatspi. `ScreenReader` runs Orca on that session and reads
+what it says from its own log."""
 
+import contextlib
+import json
 import os
+import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 TWIPS_PER_PIXEL = 15
@@ -14,8 +21,9 @@ _INNER = "MORVATO_E2E_INNER"
 _session_started = False
 
 
-def session():
-    """Re-executes the calling script inside dbus-run-session with an X server and the AT-SPI bus. Once."""
+def session(window_manager=None):
+    """Re-executes the calling script inside dbus-run-session with an X server and the AT-SPI bus. Once.
+    window_manager: None, or "openbox" for frames, focus handed back as a desktop does, and real placement."""
     global _session_started
     if _session_started:
         return
@@ -35,7 +43,23 @@ def session():
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     import atexit
     atexit.register(lambda: (bus.terminate(), xvfb.terminate()))
+    window_manager = window_manager or os.environ.get("MORVATO_E2E_WM")
+    if window_manager == "openbox":
+        wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        atexit.register(wm.terminate)
+        wait_for("the window manager", _window_manager_running)
+    elif window_manager:
+        raise ValueError("unknown window manager " + window_manager)
     time.sleep(0.3)  # the launcher registers itself on the session bus; pyatspi asks it for the address
+
+
+def _window_manager_running():
+    out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout
+    return "window id" in out
+
+
+def under_window_manager():
+    return _window_manager_running()
 
 
 def wait_for(what, probe, timeout=15.0):
@@ -57,10 +81,10 @@ def xdotool(*args):
 class App:
     """The program under test: its process, its AT-SPI tree and its X windows."""
 
-    def __init__(self, binary, name="Morvato"):
+    def __init__(self, binary, name="Morvato", env=None):
         import pyatspi
         self.pyatspi = pyatspi
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8")
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8", **(env or {}))
         log = os.environ.get("MORVATO_E2E_LOG")  # where the program's own messages go, when debugging
         self.proc = subprocess.Popen([binary], env=env, stderr=open(log, "w") if log else subprocess.DEVNULL)
         self.name = name
@@ -151,10 +175,14 @@ class App:
         # No --sync: it waits for the pointer to move, which never happens when it is already there.
         xdotool("mousemove", x + w // 2, y + h // 2, "click", "1")
 
+    def x_windows(self):
+        """The program's own visible top-level X windows (a window manager's frames round them are not)."""
+        return subprocess.run(["xdotool", "search", "--all", "--pid", str(self.proc.pid), "--onlyvisible",
+                               "--classname", "^morvato$"], capture_output=True, text=True).stdout.split()
+
     def x_window(self, width, height):
         """The program's top-level X window of the given client size."""
-        out = subprocess.run(["xdotool", "search", "--pid", str(self.proc.pid), "--onlyvisible", "--name", ""],
-                             capture_output=True, text=True).stdout.split()
+        out = self.x_windows()
         for wid in out:
             geo = xdotool("getwindowgeometry", wid)
             if "Geometry: %dx%d" % (width, height) in geo:
@@ -190,6 +218,103 @@ class App:
         if self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
+
+
+def frame_geometry(wid):
+    """The outer frame of a top-level X window in screen pixels (x, y, width, height): its client area and
+    the borders a window manager drew round it (none without one)."""
+    info = subprocess.run(["xwininfo", "-id", str(wid)], capture_output=True, text=True, check=True).stdout
+    field = lambda name: int(re.search(name + r":\s+(-?\d+)", info).group(1))
+    x, y, w, h = field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")
+    extents = subprocess.run(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"], capture_output=True, text=True).stdout
+    left = right = top = bottom = 0
+    if "=" in extents:
+        left, right, top, bottom = (int(v) for v in extents.split("=")[1].split(","))
+    return x - left, y - top, w + left + right, h + top + bottom
+
+
+def hold(key, seconds):
+    """Holds a key down: the X server repeats it as a held key repeats, until it is let go."""
+    xdotool("keydown", key)
+    time.sleep(seconds)
+    xdotool("keyup", key)
+
+
+@contextlib.contextmanager
+def busy_cores():
+    """Every core kept busy by a process of its own, for as long as the block runs."""
+    spinners = [subprocess.Popen(["yes"], stdout=subprocess.DEVNULL) for _ in range(os.cpu_count() or 2)]
+    try:
+        yield
+    finally:
+        for p in spinners:
+            p.kill()
+            p.wait()
+
+
+class ScreenReader:
+    """Orca on the test's private session. Nothing is spoken aloud here; every utterance goes to Orca's debug
+    log as a `SPEECH OUTPUT: '...'` line, which is what a user would hear."""
+
+    _SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
+
+    def __init__(self):
+        self.dir = tempfile.mkdtemp(prefix="morvato-orca-")
+        self.log = os.path.join(self.dir, "debug.out")
+        # No speech server: Orca logs each utterance all the same, and never waits on a speech-dispatcher
+        # that a test machine without sound cannot start (it can hang Orca's start-up).
+        profile = ["Default", "default"]
+        with open(os.path.join(self.dir, "user-settings.conf"), "w") as f:
+            json.dump({"general": {"speechServerFactory": "", "activeProfile": profile, "startingProfile": profile},
+                       "profiles": {"default": {"profile": profile, "speechServerFactory": ""}},
+                       "pronunciations": {}, "keybindings": {}}, f)
+        # Orca writes its log through a block buffer: the last utterances would reach the file only later.
+        with open(os.path.join(self.dir, "orca-customizations.py"), "w") as f:
+            f.write("import orca.debug as debug\n"
+                    "if debug.debugFile:\n"
+                    "    debug.debugFile.flush()\n"
+                    "    debug.debugFile = open(debug.debugFile.name, 'a', buffering=1, encoding='utf-8')\n")
+        self.proc = subprocess.Popen(["orca", "--replace", "-u", self.dir, "--debug-file", self.log],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.heard = 0  # utterances already looked at by wait_to_hear
+        try:
+            wait_for("Orca to start", lambda: "Screen reader on." in self.utterances(), timeout=40)
+        except AssertionError:
+            self.stop()
+            raise
+
+    def utterances(self):
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            return [m.group(1) for m in (self._SPEECH.search(line) for line in f) if m]
+
+    def wait_to_hear(self, what, accept, timeout=15.0):
+        """Waits until some utterance after those already looked at satisfies accept(utterance); returns the
+        utterances from the first one not yet looked at up to that one, and moves past it."""
+        def probe():
+            said = self.utterances()
+            for i in range(self.heard, len(said)):
+                if accept(said[i]):
+                    return said[self.heard:i + 1], i + 1
+            return None
+        try:
+            heard, self.heard = wait_for(what, probe, timeout)
+        except AssertionError:
+            raise AssertionError("Orca never said %s; it said %r" % (what, self.utterances()[self.heard:]))
+        return heard
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        if os.environ.get("MORVATO_E2E_ORCA_LOG"):  # where to keep Orca's log, when debugging
+            shutil.copy(self.log, os.environ["MORVATO_E2E_ORCA_LOG"])
+        shutil.rmtree(self.dir, ignore_errors=True)
 
 
 def _descendants(node):

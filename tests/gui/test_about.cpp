@@ -64,14 +64,17 @@ void TestAbout::everyRowBuildsItsWidget() {
     Dialog d;
     d.about.open();
     QVERIFY(QTest::qWaitForWindowExposed(d.top()));
-    checks::linesCoverTheirEnds(d.top(), about::frmAboutElements);
+    checks::linesDrawn(d.top(), about::frmAboutElements);
     checks::nothingClipped(d.top(), "About dialog");
+    checks::noInkOverlaps(d.top(), "About dialog");
     auto* picture = d.child<QLabel>(Id::picIcon);
     QCOMPARE(picture->pixmap().size(), QSize(32, 32));
     QCOMPARE(picture->size(), QSize(32, 32));
-    // The grey line lies over the white one.
-    const QList<QWidget*> kids = d.top()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QVERIFY(kids.indexOf(d.child(Id::Line1_1)) > kids.indexOf(d.child(Id::Line1_0)));
+    // An etched groove at y 2760 twips (pixel 184): the grey line lies over the white one, which shows
+    // above it.
+    const QImage lines = checks::windowWithoutElements(d.top());
+    QCOMPARE(lines.pixelColor(192, 184), QColor(128, 128, 128));
+    QCOMPARE(lines.pixelColor(192, 183), QColor(255, 255, 255));
     QVERIFY(!d.child<QLineEdit>(Id::Text1)->isReadOnly());
     QVERIFY(!d.child<QLineEdit>(Id::Text1)->hasFrame());
     QCOMPARE(QApplication::focusWidget(), d.child(Id::cmdOK));

@@ -72,6 +72,8 @@ private slots:
     void maskedEntryShowsAsterisks();
     void verdictBoxAsShown();
     void heldEnterDoesNotCloseVerdict();
+    void focusFollowsTheEntryBox();
+    void toggleFromItsButtonKeepsTheFocus();
 };
 
 void TestForm1Input::mouseOnlyRound() {
@@ -275,6 +277,48 @@ void TestForm1Input::heldEnterDoesNotCloseVerdict() {
     });
     platform::QtMessageBox().show("Morvato", "x");
     QCOMPARE(repeatsSurvived, 5);
+}
+
+// Alt+X from the entry box: the box now shown in the same place takes the focus, so typing goes on there
+// and Enter counts in the new mode's row; back again the same way.
+void TestForm1Input::focusFollowsTheEntryBox() {
+    Live l;
+    QVERIFY(QTest::qWaitForWindowActive(l.top));
+    l.keyboardStart();
+    QCOMPARE(l.focus(), l.child(Id::Text1));
+    QTest::keyClick(l.focus(), Qt::Key_X, Qt::AltModifier);
+    QTRY_VERIFY(l.child(Id::Text2)->isVisible());
+    QTRY_COMPARE(l.focus(), l.child(Id::Text2));
+    const QString target = l.text(Id::Label8);
+    QCOMPARE(target, "500000000000000"); // the long target drawn from 0.5
+    QTest::keyClicks(l.focus(), target);
+    QTest::keyClick(l.focus(), Qt::Key_Return);
+    QCOMPARE(l.messageBox.shown.back().text, practice::text::correct);
+    QCOMPARE(l.text(Id::Text4), "1");
+    QCOMPARE(l.text(Id::Text8), "1");
+    QCOMPARE(l.text(Id::Text3), "0");
+    QCOMPARE(l.text(Id::Text6), "0");
+    QCOMPARE(l.focus(), l.child(Id::Text2));
+
+    QTest::keyClick(l.focus(), Qt::Key_X, Qt::AltModifier);
+    QTRY_COMPARE(l.focus(), l.child(Id::Text1));
+    QVERIFY(!l.child(Id::Text2)->isVisible());
+    QTest::keyClicks(l.focus(), l.text(Id::Label8));
+    QTest::keyClick(l.focus(), Qt::Key_Return);
+    QCOMPARE(l.text(Id::Text3), "1");
+}
+
+// The toggle clicked where it stands leaves the focus on it: only a hidden box passes the focus on.
+void TestForm1Input::toggleFromItsButtonKeepsTheFocus() {
+    Live l;
+    QVERIFY(QTest::qWaitForWindowActive(l.top));
+    l.keyboardStart();
+    l.child(Id::cmdchange2)->setFocus();
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(l.focus(), Qt::Key_Space);
+        QCOMPARE(l.child(Id::Text2)->isVisible(), i == 0);
+        QCOMPARE(l.focus(), l.child(Id::cmdchange2));
+    }
 }
 
 QTEST_MAIN(TestForm1Input)

@@ -13,6 +13,7 @@
 #include "support/practice_fixture.h"
 #include "support/widget_checks.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,13 +39,14 @@ private slots:
     void initTestCase() { platform::qt::setUpApplication(*qApp); }
     void everyRowBuildsItsWidget();
     void tricksyTextsAreExact();
-    void linesCoverTheirEnds();
+    void linesAreDrawn();
     void frameIsResizableAndLeavesElementsAlone();
     void tabOrderSkipsHiddenElements();
     void fontsAndColours();
     void targetLabelFitsItsDigits();
     void noTextClipped();
     void japaneseGlyphsDrawn();
+    void screenReaderMeetsNamedElementsAndNoLines();
 };
 
 void TestForm1Widgets::everyRowBuildsItsWidget() {
@@ -73,19 +75,16 @@ void TestForm1Widgets::tricksyTextsAreExact() {
     QCOMPARE(f.top->windowTitle(), "Morvato");
 }
 
-void TestForm1Widgets::linesCoverTheirEnds() {
+void TestForm1Widgets::linesAreDrawn() {
     Form f;
-    checks::linesCoverTheirEnds(f.top, form1Elements);
-    // Line1 is the two-pixel separator between the halves; it paints its full length.
-    QWidget* line1 = f.child(Id::Line1);
-    QImage img(line1->size(), QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    line1->render(&img, {}, {}, QWidget::DrawChildren);
-    const int x = toPixels(4680) - line1->x();
+    checks::linesDrawn(f.top, form1Elements);
+    // Line1 is the two-pixel separator between the halves; it paints its full length, 0 to 4440 twips.
+    const QImage img = checks::windowWithoutElements(f.top);
+    const QColor ink = f.top->palette().color(QPalette::WindowText);
     int inked = 0;
     for (int y = 0; y < img.height(); ++y)
-        inked += qAlpha(img.pixel(x, y)) > 0 && qAlpha(img.pixel(x - 1, y)) > 0;
-    QVERIFY(inked >= toPixels(4440) - 1);
+        inked += img.pixelColor(311, y) == ink && img.pixelColor(312, y) == ink;
+    QVERIFY2(inked >= 296 - 1, qPrintable(QString::number(inked)));
 }
 
 void TestForm1Widgets::frameIsResizableAndLeavesElementsAlone() {
@@ -167,10 +166,12 @@ void TestForm1Widgets::targetLabelFitsItsDigits() {
 void TestForm1Widgets::noTextClipped() {
     Form f;
     checks::nothingClipped(f.top, "welcome screen");
+    checks::noInkOverlaps(f.top, "welcome screen");
     f.services.random.values = {fakes::largestBelowOne};
     f.start();
     QCOMPARE(f.child<QLabel>(Id::Label8)->text(), "999999");
     checks::nothingClipped(f.top, "practice screen");
+    checks::noInkOverlaps(f.top, "practice screen");
 }
 
 void TestForm1Widgets::japaneseGlyphsDrawn() {
@@ -187,6 +188,55 @@ void TestForm1Widgets::japaneseGlyphsDrawn() {
                 QVERIFY2(raw.supportsCharacter(c),
                          qPrintable(QString("%1 U+%2").arg(c).arg(c.unicode(), 4, 16)));
     }
+}
+
+// The window's accessible children are its elements, lines left out; boxes say what they are, and the entry
+// boxes and OK carry the current target as their description.
+void TestForm1Widgets::screenReaderMeetsNamedElementsAndNoLines() {
+    Form f;
+    f.services.random.values = {0.25f, 0.5f};
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.top);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QSet<QObject*> children;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* c = window->child(i);
+        QVERIFY(c->role() != QAccessible::Separator);
+        children.insert(c->object());
+    }
+    QSet<QObject*> elements;
+    for (QWidget* w : f.top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        elements.insert(w);
+    QCOMPARE(children, elements);
+    QCOMPARE(children.size(), 35); // 62 rows less 26 lines and the timer
+
+    const auto named = [&](Id id) {
+        return QAccessible::queryAccessibleInterface(f.child(id))->text(QAccessible::Name);
+    };
+    const auto described = [&](Id id) {
+        return QAccessible::queryAccessibleInterface(f.child(id))->text(QAccessible::Description);
+    };
+    const std::pair<Id, QString> names[] = {{Id::Text1, "打ち込む所（標準難易度）"},
+                                            {Id::Text2, "打ち込む所（高難易度）"},
+                                            {Id::Text3, "標準難易度 正解数"},
+                                            {Id::Text5, "標準難易度 不正解数"},
+                                            {Id::Text4, "高難易度 正解数"},
+                                            {Id::Text6, "高難易度 不正解数"},
+                                            {Id::Text7, "ハイスコア 標準難易度 正解数"},
+                                            {Id::Text9, "ハイスコア 標準難易度 不正解数"},
+                                            {Id::Text8, "ハイスコア 高難易度 正解数"},
+                                            {Id::Text10, "ハイスコア 高難易度 不正解数"},
+                                            {Id::cmdOK, "OK(Z)"},
+                                            {Id::cmdstart, "数字入力練習を開始する(R)"}};
+    for (const auto& [id, name] : names)
+        QCOMPARE(named(id), name);
+
+    f.start();
+    for (Id id : {Id::Text1, Id::Text2, Id::cmdOK})
+        QCOMPARE(described(id), "250000");
+    practice::onOkClick(f.w, f.services.seam);
+    for (Id id : {Id::Text1, Id::Text2, Id::cmdOK})
+        QCOMPARE(described(id), "500000");
+    QCOMPARE(described(Id::Text3), "");
 }
 
 QTEST_MAIN(TestForm1Widgets)

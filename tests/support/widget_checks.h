@@ -1,6 +1,6 @@
 #pragma once
-// Checks any window built from an element table must pass: each row became its widget, lines reach their
-// ends, and no visible text is cut off. They report through QtTest; callers stop on
+// Checks any window built from an element table must pass: each row became its widget, the window draws
+// the lines, and no visible text is cut off or runs into another. They report through QtTest; callers stop on
 // QTest::currentTestFailed().
 
 #include "platform/element.h"
@@ -24,7 +24,7 @@ inline void rowsBuilt(QWidget* top, std::span<const platform::Element> rows) {
     using platform::Kind, platform::toPixels, platform::toQString;
     for (const platform::Element& e : rows) {
         const auto found = top->findChildren<QWidget*>(toQString(e.name));
-        if (e.kind == Kind::Timer) {
+        if (e.kind == Kind::Timer || e.kind == Kind::Line) { // lines are drawn by the window itself
             QVERIFY2(found.isEmpty(), qPrintable(where(e)));
             continue;
         }
@@ -42,30 +42,57 @@ inline void rowsBuilt(QWidget* top, std::span<const platform::Element> rows) {
             text = b->text();
             QVERIFY2(b->isDefault() == bool(e.flags & platform::Default), qPrintable(where(e)));
         } else
-            QVERIFY2(e.kind == Kind::Line || (e.kind == Kind::Picture && qobject_cast<QLabel*>(w)),
-                     qPrintable(where(e)));
-        if (e.kind != Kind::Line && e.kind != Kind::Picture)
+            QVERIFY2(e.kind == Kind::Picture && qobject_cast<QLabel*>(w), qPrintable(where(e)));
+        if (e.kind != Kind::Picture)
             QVERIFY2(text == toQString(e.text), qPrintable(where(e)));
         const QRect table(toPixels(e.left), toPixels(e.top), toPixels(e.width), toPixels(e.height));
         if (e.kind == Kind::Picture || (e.flags & platform::AutoSize))
             QVERIFY2(w->pos() == table.topLeft(), qPrintable(where(e)));
-        else if (e.kind != Kind::Line)
+        else
             QVERIFY2(w->geometry() == table, qPrintable(where(e)));
         QVERIFY2(w->focusPolicy() == (e.tab >= 0 ? Qt::StrongFocus : Qt::NoFocus), qPrintable(where(e)));
     }
 }
 
-// A line's widget covers both its ends and lets the mouse through to what lies beneath.
-inline void linesCoverTheirEnds(QWidget* top, std::span<const platform::Element> rows) {
+// The window alone (its elements left out) as it paints itself: the lines.
+inline QImage windowWithoutElements(QWidget* top) {
+    QImage img(top->size(), QImage::Format_RGB32);
+    img.fill(Qt::magenta);
+    top->render(&img, {}, {}, QWidget::DrawWindowBackground);
+    return img;
+}
+
+// Each line shows its colour (the window's text colour when it has none) halfway along, unless a line later
+// in the table, drawn over it, passes there.
+inline void linesDrawn(QWidget* top, std::span<const platform::Element> rows) {
     using platform::toPixels;
-    for (const platform::Element& e : rows) {
+    const QImage img = windowWithoutElements(top);
+    const auto colourOf = [&](const platform::Element& e) {
+        return e.color.set ? QColor(e.color.r, e.color.g, e.color.b)
+                           : top->palette().color(QPalette::WindowText);
+    };
+    const auto passesThrough = [](const platform::Element& e, QPoint p) {
+        const QRect box =
+            QRect(QPoint(toPixels(e.left), toPixels(e.top)), QPoint(toPixels(e.width), toPixels(e.height)))
+                .normalized()
+                .adjusted(-(e.lineWidth / 2), -(e.lineWidth / 2), 0, 0);
+        return box.contains(p);
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const platform::Element& e = rows[i];
         if (e.kind != platform::Kind::Line)
             continue;
-        QWidget* w = top->findChild<QWidget*>(platform::toQString(e.name));
-        QVERIFY2(w && w->testAttribute(Qt::WA_TransparentForMouseEvents), qPrintable(where(e)));
-        for (QPoint end :
-             {QPoint(toPixels(e.left), toPixels(e.top)), QPoint(toPixels(e.width), toPixels(e.height))})
-            QVERIFY2(w->geometry().contains(end), qPrintable(where(e)));
+        const QPoint mid((toPixels(e.left) + toPixels(e.width)) / 2,
+                         (toPixels(e.top) + toPixels(e.height)) / 2);
+        QColor want = colourOf(e);
+        for (std::size_t k = i + 1; k < rows.size(); ++k)
+            if (rows[k].kind == platform::Kind::Line && passesThrough(rows[k], mid))
+                want = colourOf(rows[k]);
+        QVERIFY2(
+            img.pixelColor(mid) == want,
+            qPrintable(
+                where(e) +
+                QStringLiteral(" at %1,%2: %3").arg(mid.x()).arg(mid.y()).arg(img.pixelColor(mid).name())));
     }
 }
 
@@ -103,6 +130,19 @@ inline void nothingClipped(QWidget* top, const QString& screen) {
             QVERIFY2(fm.horizontalAdvance(t->text()) <= t->width() - (t->hasFrame() ? 6 : 0), qPrintable(at));
         }
     }
+}
+
+// No two visible labels paint over each other: some lie closer than their boxes (Label4 reaches under
+// Label5), so only the ink counts.
+inline void noInkOverlaps(QWidget* top, const QString& screen) {
+    QList<QPair<QString, QRect>> inks;
+    for (QWidget* w : top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->isHidden() && !l->text().isEmpty())
+            inks.append({l->objectName(), inkWithRoomToSpare(l).intersected(l->rect()).translated(l->pos())});
+    for (qsizetype i = 0; i < inks.size(); ++i)
+        for (qsizetype k = i + 1; k < inks.size(); ++k)
+            QVERIFY2(!inks[i].second.intersects(inks[k].second),
+                     qPrintable(QString("%1 and %2 on the %3").arg(inks[i].first, inks[k].first, screen)));
 }
 
 } // namespace checks

@@ -1,0 +1,166 @@
+// Events of a window built from a table: keys, clicks on text boxes, the close box, handlers and where the
+// focus goes after them, the drawn lines, and where the window opens.
+
+#include "platform/focus.h"
+#include "platform/placement.h"
+#include "platform/qt/window_impl.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+bool samePlace(const Element& a, const Element& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+
+// The fewest logical pixels that still hold `n` of them once the screen scales by `dpr` and Qt rounds the
+// window to whole device pixels: at 1.25 a 529-pixel layout needs 661.25 device pixels, and a 529-pixel
+// window gets 661, cutting the last element by a pixel.
+int covering(int n, qreal dpr) {
+    const int need = static_cast<int>(std::ceil(n * dpr - 1e-6));
+    int logical = n;
+    while (qRound(logical * dpr) < need)
+        ++logical;
+    return logical;
+}
+
+} // namespace
+
+void WindowImpl::dispatch(std::size_t id) {
+    ++running;
+    if (handlers[id])
+        handlers[id]();
+    --running;
+    if (running == 0)
+        settleFocus();
+}
+
+bool WindowImpl::focusable(std::size_t i) const {
+    return elements[i].tab >= 0 && widgets[i] && !widgets[i]->isHidden() && widgets[i]->isEnabled();
+}
+
+// A hidden element passes the focus on once the running handler has shown what it shows.
+void WindowImpl::settleFocus() {
+    const std::size_t from = std::exchange(hiddenFocus, SIZE_MAX);
+    if (from == SIZE_MAX)
+        return;
+    const std::size_t next = focusAfterHiding(elements, from, [this](std::size_t i) { return focusable(i); });
+    if (next == SIZE_MAX)
+        return;
+    // To the user the box in the same place is the box they were typing in: the focus stays, nothing is
+    // selected. Anywhere else the focus moves on as the Tab key would move it, a box's text selected; the
+    // selection follows the focus, so that a screen reader hears which box it is before what is selected
+    // (told the other way round, Orca says the selection and never the box).
+    QWidget* w = widgets[next];
+    auto* box = qobject_cast<QLineEdit*>(w);
+    w->setFocus(box ? Qt::OtherFocusReason : Qt::TabFocusReason);
+    if (box && !samePlace(elements[from], elements[next]))
+        box->selectAll();
+}
+
+std::size_t WindowImpl::indexOf(const QObject* w) const {
+    const auto it = std::find(widgets.begin(), widgets.end(), w);
+    return it == widgets.end() ? SIZE_MAX : static_cast<std::size_t>(it - widgets.begin());
+}
+
+void WindowImpl::place() {
+    QScreen* screen = QGuiApplication::screenAt(designed.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const qreal dpr = screen->devicePixelRatio();
+    QSize size(covering(designed.width(), dpr), covering(designed.height(), dpr));
+    // Known once a window manager has framed the window; until then the client area stands for the frame.
+    const QMargins m = form.windowHandle() ? form.windowHandle()->frameMargins() : QMargins();
+    const QRect area = screen->availableGeometry();
+    // A window the user may resize opens no larger than the area, so the whole frame, caption and close box
+    // included, lies on the screen; the elements keep their places.
+    if (!fixedSize)
+        size = size.boundedTo(area.size().shrunkBy(m));
+    const PixelRect frame =
+        keepOnScreen({designed.x() - m.left(), designed.y() - m.top(), size.width() + m.left() + m.right(),
+                      size.height() + m.top() + m.bottom()},
+                     {area.x(), area.y(), area.width(), area.height()});
+    const QRect client(frame.x + m.left(), frame.y + m.top(), size.width(), size.height());
+    if (fixedSize)
+        form.setFixedSize(size);
+    if (form.geometry() != client)
+        form.setGeometry(client);
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const std::size_t target = enter                        ? d_.defaultButton
+                               : e->key() == Qt::Key_Escape ? d_.cancelButton
+                                                            : SIZE_MAX;
+    if (target != SIZE_MAX && e->modifiers() == (e->modifiers() & Qt::KeypadModifier)) {
+        if (!e->isAutoRepeat() && d_.focusable(target))
+            static_cast<QPushButton*>(d_.widgets[target])->click();
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* e) {
+    // A text box's click: the left button released over it.
+    if (const std::size_t id = d_.indexOf(watched);
+        id != SIZE_MAX && e->type() == QEvent::MouseButtonRelease) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::LeftButton && d_.widgets[id]->rect().contains(m->position().toPoint()))
+            d_.dispatch(id);
+    }
+    // First shown: a window manager has put its frame round the window by now, so the whole frame can be
+    // placed on the screen.
+    if (e->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() &&
+        !d_.framePlaced) {
+        d_.framePlaced = true;
+        QMetaObject::invokeMethod(
+            this, [this] { d_.place(); }, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void FormWidget::closeEvent(QCloseEvent* e) {
+    e->accept();
+    if (d_.closed)
+        d_.closed();
+}
+
+// The lines, beneath every element, a later line over an earlier one.
+void FormWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    for (const Element& e : d_.elements) {
+        if (e.kind != Kind::Line)
+            continue;
+        const QColor c =
+            e.color.set ? QColor(e.color.r, e.color.g, e.color.b) : palette().color(QPalette::WindowText);
+        p.setPen(QPen(c, e.lineWidth, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPoint(toPixels(e.left), toPixels(e.top)), QPoint(toPixels(e.width), toPixels(e.height)));
+    }
+}
+
+// A theme may change its palette while the program runs (some apply theirs only after start-up).
+void FormWidget::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::PaletteChange)
+        d_.applyColours();
+    QWidget::changeEvent(e);
+}
+
+} // namespace platform
