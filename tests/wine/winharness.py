@@ -5,8 +5,10 @@ A test script is run as `script.py MORVATO_EXE INSPECT_EXE` (measure_hook.dll be
 (name, check) pairs to run_cases(). Everything it starts is ended and removed when it exits."""
 
 import atexit
+import faulthandler
 import json
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -60,12 +62,20 @@ class Wine:
 
     def inspect(self, image, extents=False):
         """One listing of `image`'s visible top-level windows and their controls from inspect.exe."""
-        if self.inspector is None:  # one reader for the whole run: a Wine process start costs ~0.1 s
-            self.inspector = subprocess.Popen(["wine", INSPECT, "--serve"], env=self.env, stdin=subprocess.PIPE,
-                                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.inspector.stdin.write(("--image %s%s\n" % (image, " --extents" if extents else "")).encode())
-        self.inspector.stdin.flush()
-        return json.loads(self.inspector.stdout.readline())
+        # A reader stuck in Wine (its hook waits on the program) is replaced once; the program is not at fault.
+        for attempt in range(2):
+            if self.inspector is None:  # one reader for the whole run: a Wine process start costs ~0.1 s
+                self.inspector = subprocess.Popen(["wine", INSPECT, "--serve"], env=self.env,
+                                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                                  stderr=subprocess.DEVNULL)
+            self.inspector.stdin.write(("--image %s%s\n" % (image, " --extents" if extents else "")).encode())
+            self.inspector.stdin.flush()
+            if select.select([self.inspector.stdout], [], [], 30)[0]:
+                return json.loads(self.inspector.stdout.readline())
+            self.inspector.kill()
+            self.inspector.wait()
+            self.inspector = None
+        raise AssertionError("inspect.exe gave no answer in 30 s, twice")
 
     def close(self):
         if self.inspector is not None:
@@ -159,7 +169,7 @@ class Program:
     def kill(self):
         if self.proc.poll() is None:
             self.proc.kill()
-            self.proc.wait()
+            self.proc.wait(timeout=30)
 
 
 def check_unclipped(window, controls=None, edge=2):
@@ -192,6 +202,9 @@ def run_cases(cases, dpi=96):
     if missing:  # scripts/build-windows makes them
         print("FAIL the Windows build is missing %s\n0 passed, 1 failed" % ", ".join(missing))
         sys.exit(1)
+
+    # A hang anywhere (Wine, the reader, X) says where it stands long before CTest's time limit ends it.
+    faulthandler.dump_traceback_later(420, exit=True)
 
     def start():
         global WINE
