@@ -14,8 +14,9 @@ import statistics
 import sys
 import time
 
-from Xlib import X, XK, display
-from Xlib.ext import xtest
+from Xlib import X, display
+
+import xinput
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "tests", "wine"))
 import winharness  # noqa: E402
@@ -84,17 +85,11 @@ def startup():
 
 
 def key(name):
-    code = d.keysym_to_keycode(XK.string_to_keysym(name))
-    xtest.fake_input(d, X.KeyPress, code)
-    xtest.fake_input(d, X.KeyRelease, code)
-    d.flush()
+    xinput.key(d, name)
 
 
 def click(x, y):
-    xtest.fake_input(d, X.MotionNotify, x=x, y=y)
-    xtest.fake_input(d, X.ButtonPress, 1)
-    xtest.fake_input(d, X.ButtonRelease, 1)
-    d.flush()
+    xinput.click(d, x, y)
 
 
 def answers():

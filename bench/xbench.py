@@ -14,8 +14,9 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, XK, display
-from Xlib.ext import xtest
+from Xlib import X, display
+
+import xinput
 
 MORVATO, FLOOR = sys.argv[1:3]
 PAIRS = int(sys.argv[3]) if len(sys.argv) > 3 else 20
@@ -99,17 +100,11 @@ def startup():
 
 
 def key(name):
-    code = d.keysym_to_keycode(XK.string_to_keysym(name))
-    xtest.fake_input(d, X.KeyPress, code)
-    xtest.fake_input(d, X.KeyRelease, code)
-    d.flush()
+    xinput.key(d, name)
 
 
 def click(x, y):
-    xtest.fake_input(d, X.MotionNotify, x=x, y=y)
-    xtest.fake_input(d, X.ButtonPress, 1)
-    xtest.fake_input(d, X.ButtonRelease, 1)
-    d.flush()
+    xinput.click(d, x, y)
 
 
 def target_pixels(x, y):

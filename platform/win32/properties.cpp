@@ -89,26 +89,16 @@ void Window::setVisible(std::size_t id, bool visible) {
 
 Bounds Window::bounds(std::size_t id) const { return d_->geometry[id]; }
 
-void Window::setLeft(std::size_t id, int twips) {
-    d_->geometry[id].left = twips;
-    if (d_->controlOf(id))
-        d_->moveControl(id);
+void WindowImpl::setBound(std::size_t id, int Bounds::*side, int twips) {
+    geometry[id].*side = twips;
+    if (controlOf(id))
+        moveControl(id);
 }
-void Window::setTop(std::size_t id, int twips) {
-    d_->geometry[id].top = twips;
-    if (d_->controlOf(id))
-        d_->moveControl(id);
-}
-void Window::setWidth(std::size_t id, int twips) {
-    d_->geometry[id].width = twips;
-    if (d_->controlOf(id))
-        d_->moveControl(id);
-}
-void Window::setHeight(std::size_t id, int twips) {
-    d_->geometry[id].height = twips;
-    if (d_->controlOf(id))
-        d_->moveControl(id);
-}
+
+void Window::setLeft(std::size_t id, int twips) { d_->setBound(id, &Bounds::left, twips); }
+void Window::setTop(std::size_t id, int twips) { d_->setBound(id, &Bounds::top, twips); }
+void Window::setWidth(std::size_t id, int twips) { d_->setBound(id, &Bounds::width, twips); }
+void Window::setHeight(std::size_t id, int twips) { d_->setBound(id, &Bounds::height, twips); }
 
 char32_t Window::passwordChar(std::size_t id) const {
     HWND c = d_->controlOf(id);

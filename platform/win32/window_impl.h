@@ -71,6 +71,7 @@ struct WindowImpl {
     void annotate();
 
     // Properties (properties.cpp).
+    void setBound(std::size_t id, int Bounds::*side, int twips); // one side of the twips geometry
     void fitToCaption(std::size_t row);
     void captionWritten(std::size_t row);
     void describeFrom(std::size_t row, bool announce);

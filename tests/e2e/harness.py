@@ -200,24 +200,33 @@ class App:
         xdotool("key", "--delay", "30", *keys)
 
     def send_close(self, wid):
-        """The frame's close box: a WM_DELETE_WINDOW client message, as a window manager sends it."""
-        from Xlib import X, display, protocol
-        d = display.Display()
-        w = d.create_resource_object("window", int(wid))
-        wm_protocols = d.intern_atom("WM_PROTOCOLS")
-        delete = d.intern_atom("WM_DELETE_WINDOW")
-        ev = protocol.event.ClientMessage(window=w, client_type=wm_protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-        w.send_event(ev, event_mask=X.NoEventMask)
-        d.sync()  # a flush alone can be lost when the connection closes right after
-        d.close()
+        send_close(wid)
 
     def wait_exit(self, timeout=10.0):
         return self.proc.wait(timeout=timeout)
 
     def kill(self):
-        if self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait()
+        end_process(self.proc)
+
+
+def send_close(wid):
+    """The frame's close box: a WM_DELETE_WINDOW client message, as a window manager sends it."""
+    from Xlib import X, display, protocol
+    d = display.Display()
+    w = d.create_resource_object("window", int(wid))
+    wm_protocols = d.intern_atom("WM_PROTOCOLS")
+    delete = d.intern_atom("WM_DELETE_WINDOW")
+    ev = protocol.event.ClientMessage(window=w, client_type=wm_protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    w.send_event(ev, event_mask=X.NoEventMask)
+    d.sync()  # a flush alone can be lost when the connection closes right after
+    d.close()
+
+
+def end_process(proc):
+    """Kills a program under test that is still running, and reaps it."""
+    if proc.poll() is None:
+        proc.kill()
+        proc.wait(timeout=30)
 
 
 def frame_geometry(wid):

@@ -153,23 +153,13 @@ class Program:
         xdotool("keyup", key)
 
     def close_box(self, window):
-        """The frame's close box: a WM_DELETE_WINDOW client message, as a window manager sends it."""
-        from Xlib import X, display, protocol
-        d = display.Display()
-        w = d.create_resource_object("window", int(window["xwindow"]))
-        ev = protocol.event.ClientMessage(window=w, client_type=d.intern_atom("WM_PROTOCOLS"),
-                                          data=(32, [d.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
-        w.send_event(ev, event_mask=X.NoEventMask)
-        d.sync()
-        d.close()
+        harness.send_close(window["xwindow"])
 
     def wait_exit(self, timeout=10.0):
         return self.proc.wait(timeout=timeout)
 
     def kill(self):
-        if self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait(timeout=30)
+        harness.end_process(self.proc)
 
 
 def check_unclipped(window, controls=None, edge=2):
