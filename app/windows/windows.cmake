@@ -24,7 +24,26 @@ set(CPACK_PACKAGE_VENDOR "${PROJECT_NAME}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Practise typing numbers (Japanese)")
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(CPACK_SYSTEM_NAME win64)
+  set(MORVATO_MSI_ARCH x64)
+  set(MORVATO_MSI_WIN64 yes)
+  set(MORVATO_MSI_PROGRAM_FILES ProgramFiles64Folder)
 else()
   set(CPACK_SYSTEM_NAME win32)
+  set(MORVATO_MSI_ARCH x86)
+  set(MORVATO_MSI_WIN64 no)
+  set(MORVATO_MSI_PROGRAM_FILES ProgramFilesFolder)
 endif()
 include(CPack)
+
+# The MSI installer beside the ZIP (target "msi", run by scripts/build-windows). The upgrade code is the
+# product's for good: every later version carries the same one, so that it replaces this one in place.
+set(MORVATO_UPGRADE_CODE E6234B6F-2F47-4236-95CA-A5DB7FD59AB7)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Morvato.wxs.in ${CMAKE_BINARY_DIR}/Morvato.wxs @ONLY)
+set(msi ${CMAKE_BINARY_DIR}/${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}.msi)
+add_custom_command(OUTPUT ${msi}
+  # wixl takes its sources by paths relative to where it runs: the exe and generated/morvato.ico
+  COMMAND wixl -a ${MORVATO_MSI_ARCH} -o ${msi} Morvato.wxs
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DEPENDS morvato ${CMAKE_BINARY_DIR}/Morvato.wxs ${MORVATO_ICO}
+  COMMENT "Building the installer ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}.msi")
+add_custom_target(msi DEPENDS ${msi})
