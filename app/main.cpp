@@ -1,18 +1,28 @@
-// Morvato: practise typing numbers. The toolkit's run() builds the services; the practice window and the
-// About dialog it opens are built here and live until the process ends.
+// Morvato: practise typing numbers. The toolkit's run() builds the services; the practice window, the About
+// dialog and the practice record it opens are built here and live until the process ends.
 
 #include "about/about.h"
 #include "platform/application.h"
 #include "practice/form1.h"
+#include "record/record.h"
+#include "record/record_window.h"
+#include "record/tracker.h"
 
 #include <memory>
 
 namespace {
 struct Program {
-    explicit Program(platform::Services& s) : about(s.timers), form1(s, [this] { about.open(); }) {
+    explicit Program(platform::Services& s)
+        : about(s.timers), tracker(s.clock, record), recordWindow(s, record),
+          form1(s, [this] { about.open(); },
+                {&tracker, [this](platform::Focus focus) { recordWindow.open(focus); }}) {
+        tracker.changed = [this] { recordWindow.refresh(); };
         form1.window().show();
     }
     about::About about;
+    record::Record record;
+    record::Tracker tracker;
+    record::RecordWindow recordWindow;
     practice::Form1 form1;
 };
 } // namespace

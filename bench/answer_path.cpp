@@ -21,7 +21,9 @@ struct Practice {
     fakes::RecordingMessageBox box;
     fakes::CountingProcessEnd end;
     fakes::ManualTimers timers;
-    platform::Services seam{box, random, end, timers};
+    fakes::ManualClock clock;
+    fakes::RecordingClipboard clipboard;
+    platform::Services seam{box, random, end, timers, clock, clipboard};
     practice::Form1 form{seam, [] {}};
     platform::Window& w = form.window();
 

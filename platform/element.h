@@ -7,7 +7,9 @@
 
 namespace platform {
 
-enum class Kind : std::uint8_t { Label, TextBox, Button, Line, Timer, Picture };
+// A chart is a drawing the program hands over whole (platform/drawing.h); its text is what a screen reader
+// reads in its place.
+enum class Kind : std::uint8_t { Label, TextBox, Button, Line, Timer, Picture, Chart };
 
 // System colours the tables name; platform/ maps each to the nearest colour of the desktop palette.
 enum class SysColor : std::uint8_t { Default, InactiveCaptionText, ActiveBorder };
@@ -22,6 +24,7 @@ enum Flag : unsigned {
     Cancel = 1u << 5,     // button: Esc activates it
     Black = 1u << 6,      // text drawn in black where black reads on the theme's background
     Live = 1u << 7,       // label: a screen reader announces each new caption
+    AlignRight = 1u << 8, // text box: its text lines up on the right, as figures in a table do
 };
 
 struct Font {
@@ -105,6 +108,10 @@ constexpr Element line(std::string_view name, int x1, int y1, int x2, int y2, in
 }
 constexpr Element timer(std::string_view name, int intervalMs) {
     return {.name = name, .kind = Kind::Timer, .visible = false, .interval = intervalMs};
+}
+
+constexpr Element chart(std::string_view name, int l, int t, int w, int h, int tab) {
+    return {.name = name, .kind = Kind::Chart, .left = l, .top = t, .width = w, .height = h, .tab = tab};
 }
 
 constexpr Element withBack(Element e, SysColor back) {

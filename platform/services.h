@@ -1,7 +1,9 @@
 #pragma once
 // The ambient effects handlers reach through platform/: the modal message box, the random source,
-// timers and process end. The program builds the Qt ones; tests pass their own so nothing blocks or sleeps.
+// timers, process end, a monotonic clock and the clipboard. Each backend builds its own; tests pass theirs so
+// nothing blocks, sleeps or reaches the desktop.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -42,11 +44,26 @@ public:
     virtual std::unique_ptr<Timer> make(std::function<void()> tick) = 0;
 };
 
+// Time that only moves forward, whatever the wall clock does.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::int64_t nowMs() const = 0; // milliseconds since some fixed moment
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void setText(std::string_view utf8) = 0;
+};
+
 struct Services {
     MessageBox& messageBox;
     RandomSource& random;
     ProcessEnd& processEnd;
     Timers& timers;
+    Clock& clock;
+    Clipboard& clipboard;
 };
 
 } // namespace platform

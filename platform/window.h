@@ -4,6 +4,7 @@
 // The declarations are the toolkit-neutral seam: each backend (platform/qt/, platform/win32/) defines every
 // member and its own WindowImpl, and the build links exactly one of them.
 
+#include "platform/drawing.h"
 #include "platform/element.h"
 #include "platform/services.h"
 
@@ -16,6 +17,12 @@
 namespace platform {
 
 struct WindowImpl; // the backend's own state behind a window
+
+// Whether a window that is shown or raised takes the keyboard focus from the window that has it.
+enum class Focus { Take, Keep };
+
+// Keys a window answers that are neither typing nor access keys.
+enum class Key { F2 };
 
 struct Bounds {
     int left, top, width, height; // twips
@@ -43,6 +50,8 @@ public:
     void setPasswordChar(std::size_t id, char32_t ch);
     bool timerEnabled(std::size_t id) const;
     void setTimerEnabled(std::size_t id, bool enabled);
+    // A chart's picture; its text (setText) is what a screen reader reads in its place.
+    void setDrawing(std::size_t id, Drawing drawing);
 
     // The window's own caption.
     std::string caption() const;
@@ -53,9 +62,14 @@ public:
     void onEvent(std::size_t id, std::function<void()> handler);
     // Called once the window has been closed by the user or by close().
     void onClosed(std::function<void()> handler);
+    // A key pressed anywhere in the window, whichever element has the focus.
+    void onKey(Key key, std::function<void()> handler);
+    // An item of the window's context menu (right-click, the Menu key, Shift+F10) and, where the system gives
+    // windows one, of its system menu. The caption marks its access key with "&".
+    void addMenuItem(std::string_view caption, std::function<void()> handler);
 
-    void show();
-    void raise();
+    void show(Focus focus = Focus::Take);
+    void raise(Focus focus = Focus::Take);
     void close();
     bool isOpen() const; // shown and not closed since
 

@@ -1,25 +1,55 @@
 #include "practice/form1.h"
 
 #include "practice/form1_elements.h"
+#include "practice/mode.h"
 #include "practice/options.h"
 #include "practice/round.h"
 #include "practice/scoreboard.h"
 
+#include <string>
+
 namespace practice {
 
-Form1::Form1(platform::Services& s, std::function<void()> openAbout)
+namespace {
+constexpr std::string_view recordMenuItem = "練習の記録(&S)...";
+}
+
+Form1::Form1(platform::Services& s, std::function<void()> openAbout, RecordLinks record)
     : window_(form1Frame, form1Elements, s.timers) {
     platform::Window& w = window_;
+    AnswerListener* a = record.answers;
     w.onEvent(+Id::cmdstart, [&w] { onStartClick(w); });
-    w.onEvent(+Id::Timer1, [&w, &s] { onTimerTick(w, s); });
-    w.onEvent(+Id::cmdOK, [&w, &s] { onOkClick(w, s); });
+    w.onEvent(+Id::Timer1, [&w, &s, a] {
+        onTimerTick(w, s);
+        if (a)
+            a->targetShown();
+    });
+    w.onEvent(+Id::cmdOK, [&w, &s, a] {
+        if (a) {
+            // Read as the handler reads them, before it empties the box.
+            const Mode mode = modeInForce(w);
+            const std::string entry = w.text(+entryBox(mode));
+            a->submitted(mode, entry, judge(entry, w.text(+Id::Label8)));
+        }
+        onOkClick(w, s);
+        if (a)
+            a->counted();
+    });
     w.onEvent(+Id::Text1, [&w] { onEntryClick(w); });
     w.onEvent(+Id::cmdend, [&s] { onQuitClick(s); });
     w.onEvent(+Id::cmdreset, [&w] { onResetClick(w); });
     w.onEvent(+Id::cmdreset2, [&w] { onResetBestClick(w); });
     w.onEvent(+Id::cmdchange, [&w] { onMaskingClick(w); });
-    w.onEvent(+Id::cmdchange2, [&w, &s] { onDifficultyClick(w, s); });
+    w.onEvent(+Id::cmdchange2, [&w, &s, a] {
+        onDifficultyClick(w, s);
+        if (a)
+            a->targetShown();
+    });
     w.onEvent(+Id::Command1, std::move(openAbout));
+    if (record.open) {
+        w.onKey(platform::Key::F2, [open = record.open] { open(platform::Focus::Keep); });
+        w.addMenuItem(recordMenuItem, [open = record.open] { open(platform::Focus::Take); });
+    }
 }
 
 } // namespace practice

@@ -2,18 +2,28 @@
 // The practice window form1. An event travels: widget -> platform::Window::onEvent -> one handler here in
 // practice/, which reads and writes element properties through the Window and reaches the message box, the
 // random source and process end through the injected Services. No handler keeps anything once it returns.
+// Around the handlers, Form1 tells an AnswerListener when targets appear and answers are given, and opens
+// the practice record with F2 or from the context menu.
 
 #include "platform/services.h"
 #include "platform/window.h"
+#include "practice/answers.h"
 
 #include <functional>
 
 namespace practice {
 
+// How the practice window reaches the practice record.
+struct RecordLinks {
+    AnswerListener* answers = nullptr;
+    // F2 keeps the focus where it is; the menu item, chosen deliberately, hands it over.
+    std::function<void(platform::Focus)> open;
+};
+
 class Form1 {
 public:
     // openAbout answers the version-information button.
-    Form1(platform::Services& services, std::function<void()> openAbout);
+    Form1(platform::Services& services, std::function<void()> openAbout, RecordLinks record = {});
 
     platform::Window& window() { return window_; }
     const platform::Window& window() const { return window_; }

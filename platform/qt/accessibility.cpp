@@ -8,6 +8,7 @@
 // focus comes (back) to the entry box: after the start, after the verdict box closes, after the difficulty
 // toggle moves the focus to the box now shown.
 
+#include "platform/qt/chart.h"
 #include "platform/qt/text.h"
 #include "platform/qt/window_impl.h"
 #include "platform/qt/window_qt.h"
@@ -27,6 +28,8 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
     if (auto* form = dynamic_cast<FormWidget*>(object))
         return new QAccessibleWidget(form, form->windowType() == Qt::Dialog ? QAccessible::Dialog
                                                                             : QAccessible::Window);
+    if (auto* chart = dynamic_cast<ChartWidget*>(object))
+        return new QAccessibleWidget(chart, QAccessible::Chart);
     return nullptr;
 }
 

@@ -80,7 +80,9 @@ int run(int argc, char** argv, const Start& start) {
     FixedSeedRandom random;
     QtProcessEnd processEnd;
     QtTimers timers;
-    Services services{messageBox, random, processEnd, timers};
+    QtClock clock;
+    QtClipboard clipboard;
+    Services services{messageBox, random, processEnd, timers, clock, clipboard};
     const std::shared_ptr<void> program = start(services);
     // The icon is read once the window is on screen: looking up an image reader takes about a millisecond.
     QTimer::singleShot(0, &app, [&app] {

@@ -7,9 +7,11 @@
 #include "platform/twips.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -104,13 +106,42 @@ void WindowImpl::place() {
         form.setGeometry(client);
 }
 
+void WindowImpl::showMenu(QWidget* over, QPoint globalPos) {
+    auto* box = qobject_cast<QLineEdit*>(over);
+    QMenu* m = box ? box->createStandardContextMenu() : new QMenu(&form);
+    if (box && !menu.empty())
+        m->addSeparator();
+    for (const MenuItem& item : menu)
+        m->addAction(item.caption, &form, item.handler);
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->popup(globalPos);
+}
+
+void FormWidget::contextMenuEvent(QContextMenuEvent* e) {
+    if (d_.menu.empty())
+        return QWidget::contextMenuEvent(e);
+    d_.showMenu(this, e->globalPos());
+}
+
 void FormWidget::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier && d_.onF2) {
+        d_.onF2();
+        return;
+    }
+    // Shift+F10 opens the context menu as the Menu key does, where the focus is.
+    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier && !d_.menu.empty()) {
+        QWidget* at = focusWidget() ? focusWidget() : this;
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at->rect().center(),
+                                    at->mapToGlobal(at->rect().center()));
+        QCoreApplication::sendEvent(at, &menuEvent);
+        return;
+    }
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     const std::size_t target = enter                        ? d_.defaultButton
                                : e->key() == Qt::Key_Escape ? d_.cancelButton
                                                             : SIZE_MAX;
     if (target != SIZE_MAX && e->modifiers() == (e->modifiers() & Qt::KeypadModifier)) {
-        if (!e->isAutoRepeat() && d_.focusable(target))
+        if (d_.focusable(target)) // a held Enter's repeats never get here: the application drops them
             static_cast<QPushButton*>(d_.widgets[target])->click();
         e->accept();
         return;
@@ -119,6 +150,13 @@ void FormWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* e) {
+    // A text box's context menu: its own editing items, then the window's.
+    if (e->type() == QEvent::ContextMenu && !d_.menu.empty()) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched); box && d_.indexOf(box) != SIZE_MAX) {
+            d_.showMenu(box, static_cast<QContextMenuEvent*>(e)->globalPos());
+            return true;
+        }
+    }
     // A text box's click: the left button released over it.
     if (const std::size_t id = d_.indexOf(watched);
         id != SIZE_MAX && e->type() == QEvent::MouseButtonRelease) {

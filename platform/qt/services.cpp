@@ -3,6 +3,8 @@
 #include "platform/qt/text.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -36,6 +38,15 @@ void QtProcessEnd::endNow() {
     // window.
     QApplication::exit(0);
 }
+
+// QElapsedTimer reads the system's monotonic clock.
+std::int64_t QtClock::nowMs() const {
+    QElapsedTimer t;
+    t.start();
+    return t.msecsSinceReference();
+}
+
+void QtClipboard::setText(std::string_view utf8) { QGuiApplication::clipboard()->setText(toQString(utf8)); }
 
 std::unique_ptr<Timer> QtTimers::make(std::function<void()> tick) {
     return std::make_unique<QtTimer>(std::move(tick));

@@ -20,4 +20,14 @@ public:
     std::unique_ptr<Timer> make(std::function<void()> tick) override;
 };
 
+class QtClock final : public Clock {
+public:
+    std::int64_t nowMs() const override;
+};
+
+class QtClipboard final : public Clipboard {
+public:
+    void setText(std::string_view utf8) override;
+};
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/qt/window_qt.h"
 
 #include "platform/focus.h"
+#include "platform/qt/chart.h"
 #include "platform/qt/look.h"
 #include "platform/qt/taskbar.h"
 #include "platform/qt/text.h"
@@ -67,6 +68,8 @@ void WindowImpl::build(std::size_t i) {
         auto* t = new QLineEdit(&form);
         t->setReadOnly(e.flags & ReadOnly);
         t->setFrame(!(e.flags & Borderless));
+        if (e.flags & AlignRight)
+            t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         t->setInputMethodHints(entryHints);
         t->installEventFilter(&form);
         w = t;
@@ -91,6 +94,9 @@ void WindowImpl::build(std::size_t i) {
         w = p;
         break;
     }
+    case Kind::Chart:
+        w = new ChartWidget(&form);
+        break;
     case Kind::Line: // drawn by the form
     case Kind::Timer:
         return;
@@ -127,6 +133,8 @@ void WindowImpl::setCaption(std::size_t id, const QString& text) {
         t->setText(text);
     else if (auto* b = qobject_cast<QPushButton*>(w))
         b->setText(text);
+    else if (auto* c = dynamic_cast<ChartWidget*>(w))
+        c->setText(text);
     captionChanged(id);
 }
 
@@ -188,6 +196,8 @@ std::string Window::text(std::size_t id) const {
         return t->text().toStdString();
     if (auto* b = qobject_cast<const QPushButton*>(w))
         return b->text().toStdString();
+    if (auto* c = dynamic_cast<const ChartWidget*>(w))
+        return c->text().toStdString();
     return {};
 }
 
@@ -255,13 +265,27 @@ void Window::setTimerEnabled(std::size_t id, bool enabled) {
         d_->timers[id]->stop();
 }
 
+void Window::setDrawing(std::size_t id, Drawing drawing) {
+    if (auto* c = dynamic_cast<ChartWidget*>(d_->widgets[id]))
+        c->setDrawing(std::move(drawing));
+}
+
 std::string Window::caption() const { return d_->form.windowTitle().toStdString(); }
 void Window::setCaption(std::string_view caption) { d_->form.setWindowTitle(toQString(caption)); }
 
 void Window::onEvent(std::size_t id, std::function<void()> handler) { d_->handlers[id] = std::move(handler); }
 void Window::onClosed(std::function<void()> handler) { d_->closed = std::move(handler); }
+void Window::onKey(Key key, std::function<void()> handler) {
+    if (key == Key::F2)
+        d_->onF2 = std::move(handler);
+}
+void Window::addMenuItem(std::string_view caption, std::function<void()> handler) {
+    d_->menu.push_back({toQString(caption), std::move(handler)});
+}
 
-void Window::show() {
+void Window::show(Focus focus) {
+    // A window shown beside another without taking the keys: the window manager is asked not to focus it.
+    d_->form.setAttribute(Qt::WA_ShowWithoutActivating, focus == Focus::Keep);
     if (!d_->form.testAttribute(Qt::WA_WState_Created)) {
         if (!d_->inTaskbar)
             keepOutOfTaskbar(&d_->form);
@@ -270,6 +294,8 @@ void Window::show() {
     }
     d_->place();
     d_->form.show();
+    if (focus == Focus::Take) // also where no window manager hands new windows the focus; Qt waits for the map
+        d_->form.activateWindow();
     // The focus starts on the first visible element in tab order.
     const std::size_t first =
         firstInTabOrder(d_->elements, [this](std::size_t i) { return d_->focusable(i); });
@@ -277,9 +303,12 @@ void Window::show() {
         d_->widgets[first]->setFocus(Qt::OtherFocusReason);
 }
 
-void Window::raise() {
+void Window::raise(Focus focus) {
+    if (d_->form.isMinimized())
+        d_->form.showNormal();
     d_->form.raise();
-    d_->form.activateWindow();
+    if (focus == Focus::Take)
+        d_->form.activateWindow();
 }
 
 void Window::close() { d_->form.close(); }

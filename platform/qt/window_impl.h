@@ -5,7 +5,9 @@
 
 #include "platform/element.h"
 #include "platform/services.h"
+#include "platform/window.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QWidget>
 
@@ -30,6 +32,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -47,6 +50,12 @@ struct WindowImpl {
     std::vector<std::unique_ptr<Timer>> timers; // one per row; nullptr for the others
     std::vector<std::function<void()>> handlers;
     std::function<void()> closed;
+    std::function<void()> onF2;
+    struct MenuItem {
+        QString caption;
+        std::function<void()> handler;
+    };
+    std::vector<MenuItem> menu;
     std::size_t defaultButton = SIZE_MAX, cancelButton = SIZE_MAX;
     std::vector<std::size_t> describedBy; // per row: the row whose caption describes it, or SIZE_MAX
     int running = 0;                      // handlers now running, nested ones included
@@ -69,6 +78,8 @@ struct WindowImpl {
     void place();
     // look.cpp: colours from the palette in force, so that every text reads on its background.
     void applyColours();
+    // form.cpp: the window's context menu at a place on screen; a text box's own items come first.
+    void showMenu(QWidget* over, QPoint globalPos);
     // accessibility.cpp
     void nameForScreenReaders(std::size_t i);
     void captionChanged(std::size_t id);

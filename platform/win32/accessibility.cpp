@@ -78,6 +78,15 @@ void markLive(HWND control) {
     }
 }
 
+void markAsChart(HWND control) {
+    if (IAccPropServices* s = services()) {
+        VARIANT v{};
+        v.vt = VT_I4;
+        v.lVal = ROLE_SYSTEM_CHART;
+        s->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, v);
+    }
+}
+
 void announceCaption(HWND control) {
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
     NotifyWinEvent(liveRegionChanged, control, OBJID_CLIENT, CHILDID_SELF);
@@ -85,8 +94,8 @@ void announceCaption(HWND control) {
 
 void clearAnnotations(HWND control) {
     if (IAccPropServices* s = started ? com.services : nullptr) {
-        const MSAAPROPID props[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION, liveSettingProperty};
-        s->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, props, 3);
+        const MSAAPROPID props[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION, PROPID_ACC_ROLE, liveSettingProperty};
+        s->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, props, 4);
     }
 }
 

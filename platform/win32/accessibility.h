@@ -17,6 +17,8 @@ void setAccessibleName(HWND control, std::string_view name);
 void setAccessibleDescription(HWND control, std::wstring_view description, bool announce);
 // A label whose caption a screen reader announces as it changes: marked as a polite live region.
 void markLive(HWND control);
+// A drawn control that a screen reader should call a chart (its description says what it shows).
+void markAsChart(HWND control);
 // Tells screen readers that a live label's caption has changed.
 void announceCaption(HWND control);
 // Drops the annotations of a control about to be destroyed.

@@ -21,7 +21,9 @@ int run(int, char**, const Start& start) {
     FixedSeedRandom random;
     win32::Win32ProcessEnd processEnd;
     win32::Win32Timers timers;
-    Services services{messageBox, random, processEnd, timers};
+    win32::Win32Clock clock;
+    win32::Win32Clipboard clipboard;
+    Services services{messageBox, random, processEnd, timers, clock, clipboard};
 
     std::shared_ptr<void> program = start(services);
     const int code = win32::runMessageLoop();

@@ -4,6 +4,7 @@
 #include "platform/placement.h"
 #include "platform/twips.h"
 #include "platform/win32/accessibility.h"
+#include "platform/win32/chart.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/text.h"
@@ -41,6 +42,12 @@ int pictureId(std::string_view key) {
 LRESULT CALLBACK textBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
     if (msg == WM_NCDESTROY)
         RemoveWindowSubclass(hwnd, textBoxProc, 0);
+    // The window's own menu items join the box's editing commands (a box in a window without any keeps
+    // the system's menu).
+    if (auto* d = reinterpret_cast<WindowImpl*>(ref); msg == WM_CONTEXTMENU && !d->menu.empty()) {
+        d->showMenu(hwnd, lp);
+        return 0;
+    }
     const LRESULT result = DefSubclassProc(hwnd, msg, wp, lp);
     if (msg == WM_LBUTTONUP) {
         RECT r;
@@ -133,7 +140,8 @@ void WindowImpl::createControl(std::size_t i) {
         break;
     case Kind::TextBox:
         cls = L"Edit";
-        style |= ES_LEFT | ES_AUTOHSCROLL | ((e.flags & ReadOnly) ? ES_READONLY : 0);
+        style |= ((e.flags & AlignRight) ? ES_RIGHT : ES_LEFT) | ES_AUTOHSCROLL |
+                 ((e.flags & ReadOnly) ? ES_READONLY : 0);
         if (!(e.flags & Borderless))
             exStyle |= WS_EX_CLIENTEDGE;
         break;
@@ -148,6 +156,9 @@ void WindowImpl::createControl(std::size_t i) {
     case Kind::Picture:
         cls = L"Static";
         style |= SS_ICON;
+        break;
+    case Kind::Chart:
+        cls = win32::chartClassName();
         break;
     case Kind::Line:
     case Kind::Timer:
@@ -186,6 +197,10 @@ void WindowImpl::annotate() {
             win32::setAccessibleName(controls[i], e.accessibleName);
         if (e.flags & Live)
             win32::markLive(controls[i]);
+        if (e.kind == Kind::Chart) {
+            win32::markAsChart(controls[i]);
+            win32::setAccessibleDescription(controls[i], win32::windowText(controls[i]), false);
+        }
         if (!e.describedBy.empty())
             describeFrom(i, false);
     }
@@ -247,6 +262,7 @@ Window::Window(const Frame& frame, std::span<const Element> elements, Timers& ti
     d.timers.resize(n);
     d.handlers.resize(n);
     d.lineVisible.assign(n, true);
+    d.drawings.resize(n);
     d.geometry.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         d.geometry[i] = {elements[i].left, elements[i].top, elements[i].width, elements[i].height};

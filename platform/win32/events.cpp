@@ -125,6 +125,13 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             d->restoreFocus();
         }
         return 0;
+    case WM_CONTEXTMENU: // from the frame, and from labels and buttons, which pass it on
+        d->showMenu(reinterpret_cast<HWND>(wp) == hwnd ? GetFocus() : reinterpret_cast<HWND>(wp), lp);
+        return 0;
+    case WM_SYSCOMMAND:
+        if (d->systemCommand(wp))
+            return 0;
+        break;
     case WM_DPICHANGED: {
         const RECT* r = reinterpret_cast<const RECT*>(lp);
         d->applyDpi(HIWORD(wp));
@@ -217,7 +224,7 @@ void WindowImpl::destroyed() {
 void Window::onEvent(std::size_t id, std::function<void()> handler) { d_->handlers[id] = std::move(handler); }
 void Window::onClosed(std::function<void()> handler) { d_->closed = std::move(handler); }
 
-void Window::show() {
+void Window::show(Focus focus) {
     WindowImpl& d = *d_;
     if (!d.hwnd)
         return;
@@ -229,16 +236,22 @@ void Window::show() {
         d.savedFocus = first != SIZE_MAX ? d.controls[first] : nullptr;
         PostMessageW(d.hwnd, win32::annotateMessage, 0, 0);
     }
-    ShowWindow(d.hwnd, SW_SHOW);
+    ShowWindow(d.hwnd, focus == Focus::Take ? SW_SHOW : SW_SHOWNOACTIVATE);
     UpdateWindow(d.hwnd);
     if (GetActiveWindow() == d.hwnd && !GetFocus())
         d.restoreFocus();
 }
 
-void Window::raise() {
+void Window::raise(Focus focus) {
     HWND h = d_->hwnd;
     if (!h)
         return;
+    if (focus == Focus::Keep) {
+        if (IsIconic(h))
+            ShowWindow(h, SW_SHOWNOACTIVATE);
+        SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return;
+    }
     if (IsIconic(h))
         ShowWindow(h, SW_RESTORE);
     SetForegroundWindow(h);

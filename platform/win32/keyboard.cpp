@@ -4,6 +4,8 @@
 #include "platform/win32/text.h"
 #include "platform/win32/window_impl.h"
 
+#include <functional>
+
 namespace platform::win32 {
 
 namespace {
@@ -57,6 +59,12 @@ bool accessKeyPressed(WindowImpl& d, wchar_t ch) {
 
 // The program's own key rules, before the dialog manager sees the key.
 bool programKey(WindowImpl& d, const MSG& msg) {
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_F2 && d.onF2 && !(GetKeyState(VK_SHIFT) & 0x8000) &&
+        !(GetKeyState(VK_CONTROL) & 0x8000)) {
+        const std::function<void()> handler = d.onF2;
+        handler();
+        return true;
+    }
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
         const std::size_t focused = d.rowOf(GetFocus());
         if (focused < d.rows.size() && d.rows[focused].kind == Kind::Button && d.focusable(focused)) {

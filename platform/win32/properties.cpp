@@ -60,6 +60,14 @@ void Window::setText(std::size_t id, std::string_view text) {
     SetWindowTextW(c, win32::widen(text).c_str());
     if (d_->rows[id].kind == Kind::Label)
         d_->captionWritten(id);
+    if (d_->rows[id].kind == Kind::Chart && d_->annotated) // what a screen reader reads in its place
+        win32::setAccessibleDescription(c, win32::windowText(c), false);
+}
+
+void Window::setDrawing(std::size_t id, Drawing drawing) {
+    d_->drawings[id] = std::move(drawing);
+    if (HWND c = d_->controlOf(id))
+        InvalidateRect(c, nullptr, FALSE);
 }
 
 bool Window::visible(std::size_t id) const {

@@ -4,6 +4,7 @@
 #include "platform/win32/text.h"
 #include "platform/win32/window_impl.h"
 
+#include <cstring>
 #include <map>
 
 namespace platform::win32 {
@@ -54,6 +55,32 @@ void Win32MessageBox::show(std::string_view title, std::string_view text) {
 }
 
 void Win32ProcessEnd::endNow() { ExitProcess(0); }
+
+std::int64_t Win32Clock::nowMs() const { return static_cast<std::int64_t>(GetTickCount64()); }
+
+void Win32Clipboard::setText(std::string_view utf8) {
+    std::wstring text;
+    for (wchar_t c : widen(utf8)) {
+        if (c == L'\n')
+            text += L'\r';
+        text += c;
+    }
+    if (!OpenClipboard(mainWindow()))
+        return;
+    EmptyClipboard();
+    const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void* p = GlobalLock(memory)) {
+            std::memcpy(p, text.c_str(), bytes);
+            GlobalUnlock(memory);
+            if (!SetClipboardData(CF_UNICODETEXT, memory))
+                GlobalFree(memory); // the clipboard owns it only once it took it
+        } else {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+}
 
 std::unique_ptr<Timer> Win32Timers::make(std::function<void()> tick) {
     return std::make_unique<Win32Timer>(std::move(tick));

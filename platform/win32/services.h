@@ -17,6 +17,18 @@ public:
     void endNow() override;
 };
 
+// GetTickCount64: milliseconds since the system started, never going back.
+class Win32Clock final : public Clock {
+public:
+    std::int64_t nowMs() const override;
+};
+
+// CF_UNICODETEXT, lines ending in CR LF as Windows programs expect.
+class Win32Clipboard final : public Clipboard {
+public:
+    void setText(std::string_view utf8) override;
+};
+
 // Thread timers (SetTimer): they tick on the user-interface thread, in any message loop.
 class Win32Timers final : public Timers {
 public:

@@ -34,6 +34,13 @@ struct WindowImpl {
     std::vector<std::unique_ptr<Timer>> timers;
     std::vector<std::function<void()>> handlers;
     std::function<void()> closed;
+    std::function<void()> onF2;
+    struct MenuItem {
+        std::wstring caption;
+        std::function<void()> handler;
+    };
+    std::vector<MenuItem> menu;  // the context menu's items, and the system menu's
+    std::vector<Drawing> drawings; // per row: a chart's shapes
     HFONT defaultFont = nullptr;
     std::vector<HFONT> ownFonts; // per row, for rows that name a font
     HICON picture = nullptr;
@@ -75,6 +82,12 @@ struct WindowImpl {
     void fitToCaption(std::size_t row);
     void captionWritten(std::size_t row);
     void describeFrom(std::size_t row, bool announce);
+
+    // The context menu at a point on the screen, or under the focus when asked from the keyboard (menu.cpp);
+    // a text box's editing items come first.
+    void showMenu(HWND over, LPARAM where);
+    // A system-menu command: the window's own items run their handlers.
+    bool systemCommand(WPARAM command);
 
     // The frame is gone (WM_DESTROY).
     void destroyed();

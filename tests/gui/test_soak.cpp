@@ -57,7 +57,9 @@ void TestSoak::tenThousandAnswers() {
     fakes::CountingProcessEnd end;
     fakes::ManualTimers timers;
     platform::FixedSeedRandom random;
-    platform::Services seam{box, random, end, timers};
+    fakes::ManualClock clock;
+    fakes::RecordingClipboard clipboard;
+    platform::Services seam{box, random, end, timers, clock, clipboard};
     practice::Form1 form{seam, [] {}};
     platform::Window& w = form.window();
     QWidget* top = platform::qt::widgetOf(w);

@@ -1,9 +1,11 @@
 #pragma once
 // Services a test controls: a random source that plays back given values, a message box that records and
-// returns at once, a process end that only counts, and timers that tick when the test says so.
+// returns at once, a process end that only counts, timers that tick when the test says so, a clock that moves
+// only when the test moves it, and a clipboard that keeps what it is given.
 
 #include "platform/services.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -75,12 +77,27 @@ public:
     }
 };
 
+class ManualClock final : public platform::Clock {
+public:
+    std::int64_t now = 1'000'000;
+    std::int64_t nowMs() const override { return now; }
+    void advance(std::int64_t ms) { now += ms; }
+};
+
+class RecordingClipboard final : public platform::Clipboard {
+public:
+    std::string text;
+    void setText(std::string_view utf8) override { text = utf8; }
+};
+
 struct Services {
     ScriptedRandom random;
     RecordingMessageBox messageBox;
     CountingProcessEnd processEnd;
     ManualTimers timers;
-    platform::Services seam{messageBox, random, processEnd, timers};
+    ManualClock clock;
+    RecordingClipboard clipboard;
+    platform::Services seam{messageBox, random, processEnd, timers, clock, clipboard};
 };
 
 } // namespace fakes

@@ -1,0 +1,160 @@
+#include "platform/win32/chart.h"
+
+#include "platform/inks.h"
+#include "platform/twips.h"
+#include "platform/win32/text.h"
+#include "platform/win32/window_impl.h"
+
+namespace platform::win32 {
+
+namespace {
+
+Rgb toRgb(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c), true}; }
+COLORREF toColorRef(Rgb c) { return RGB(c.r, c.g, c.b); }
+
+void paintShapes(HDC dc, const Drawing& drawing, const Inks& inks, UINT dpi) {
+    const int d = static_cast<int>(dpi);
+    const auto px = [d](int twips) { return toPixels(twips, d); };
+    SetBkMode(dc, TRANSPARENT);
+    for (const Shape& s : drawing.shapes) {
+        const COLORREF c = toColorRef(inkOf(inks, s.ink));
+        RECT r{px(s.x), px(s.y), px(s.x) + px(s.w), px(s.y) + px(s.h)};
+        switch (s.kind) {
+        case Shape::Kind::Fill: {
+            HBRUSH b = CreateSolidBrush(c);
+            FillRect(dc, &r, b);
+            DeleteObject(b);
+            break;
+        }
+        case Shape::Kind::Hatch: {
+            SetBkColor(dc, toColorRef(inks.back));
+            HBRUSH b = CreateHatchBrush(HS_BDIAGONAL, c);
+            SetBkMode(dc, OPAQUE);
+            FillRect(dc, &r, b);
+            SetBkMode(dc, TRANSPARENT);
+            DeleteObject(b);
+            HBRUSH frame = CreateSolidBrush(c);
+            FrameRect(dc, &r, frame);
+            DeleteObject(frame);
+            break;
+        }
+        case Shape::Kind::Line:
+        case Shape::Kind::DashedLine: {
+            HPEN pen = CreatePen(s.kind == Shape::Kind::DashedLine ? PS_DASH : PS_SOLID, 1, c);
+            HGDIOBJ old = SelectObject(dc, pen);
+            MoveToEx(dc, r.left, r.top, nullptr);
+            // LineTo leaves out the end point; the shape's line includes it.
+            const int dx = (s.w > 0) - (s.w < 0), dy = (s.h > 0) - (s.h < 0);
+            LineTo(dc, px(s.x + s.w) + dx, px(s.y + s.h) + dy);
+            SelectObject(dc, old);
+            DeleteObject(pen);
+            break;
+        }
+        case Shape::Kind::Text: {
+            SetTextColor(dc, c);
+            const std::wstring text = widen(s.text);
+            TEXTMETRICW tm{};
+            GetTextMetricsW(dc, &tm);
+            const int wide = 1000 * d / 96, y = px(s.y) - tm.tmHeight / 2;
+            const int left = s.align == Shape::Align::Left     ? r.left
+                             : s.align == Shape::Align::Centre ? r.left - wide / 2
+                                                               : r.left - wide;
+            const UINT align = s.align == Shape::Align::Left     ? DT_LEFT
+                               : s.align == Shape::Align::Centre ? DT_CENTER
+                                                                 : DT_RIGHT;
+            RECT box{left, y, left + wide, y + tm.tmHeight};
+            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+                      align | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+            break;
+        }
+        }
+    }
+}
+
+void paint(HWND hwnd) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+    HGDIOBJ oldFont = SelectObject(memory, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    const Inks inks = chartInks(toRgb(GetSysColor(COLOR_WINDOW)), toRgb(GetSysColor(COLOR_WINDOWTEXT)),
+                                toRgb(GetSysColor(COLOR_HIGHLIGHT)), toRgb(GetSysColor(COLOR_HOTLIGHT)));
+    HBRUSH back = CreateSolidBrush(toColorRef(inks.back));
+    FillRect(memory, &client, back);
+    DeleteObject(back);
+    HBRUSH frame = CreateSolidBrush(toColorRef(inks.faint));
+    FrameRect(memory, &client, frame);
+    DeleteObject(frame);
+    HWND parent = GetParent(hwnd);
+    if (const WindowImpl* d = implOf(parent)) {
+        const std::size_t row = d->rowOf(hwnd);
+        if (row < d->drawings.size())
+            paintShapes(memory, d->drawings[row], inks, d->dpi);
+    }
+    if (GetFocus() == hwnd && !(SendMessageW(hwnd, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+        RECT focus = client;
+        InflateRect(&focus, -2, -2);
+        DrawFocusRect(memory, &focus);
+    }
+    BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, oldFont);
+    SelectObject(memory, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    EndPaint(hwnd, &ps);
+}
+
+constexpr wchar_t fontProperty[] = L"MorvatoChartFont";
+
+LRESULT CALLBACK chartProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_PAINT:
+        paint(hwnd);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1; // painted whole in WM_PAINT
+    case WM_SETFONT:
+        SetPropW(hwnd, fontProperty, reinterpret_cast<HANDLE>(wp));
+        if (LOWORD(lp))
+            InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(GetPropW(hwnd, fontProperty));
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_LBUTTONDOWN:
+        SetFocus(hwnd);
+        return 0;
+    case WM_NCDESTROY:
+        RemovePropW(hwnd, fontProperty);
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+ATOM registerChartClass() {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = chartProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = L"MorvatoChart";
+    return RegisterClassExW(&wc);
+}
+
+} // namespace
+
+const wchar_t* chartClassName() {
+    static const ATOM atom = registerChartClass();
+    return MAKEINTATOM(atom);
+}
+
+} // namespace platform::win32

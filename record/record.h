@@ -1,0 +1,72 @@
+#pragma once
+// The practice record: how fast and how exactly the user answers, for the run (nothing is kept between runs).
+// Each answer arrives with its time and keystrokes; the record keeps running totals per mode, a histogram of
+// answer times for the median, and the last 50 answers for the chart, so its memory stays the same however
+// long the run.
+
+#include "practice/numbers.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace record {
+
+using practice::Mode;
+
+// An answer that took longer than this is a pause: it counts in answers and accuracy, never in times.
+inline constexpr std::int64_t pauseMs = 60'000;
+// Answers the chart shows.
+inline constexpr std::size_t chartAnswers = 50;
+// The median is taken from times rounded to this many milliseconds.
+inline constexpr std::int64_t histogramStepMs = 10;
+
+struct Answer {
+    std::int64_t number = 0; // 1 for the first answer since the record began
+    Mode mode = Mode::Standard;
+    std::int64_t ms = 0; // from the target on screen to Enter or OK
+    int keys = 0;        // the entry's characters and one for Enter
+    bool correct = false;
+    bool pause() const { return ms > pauseMs; }
+    bool operator==(const Answer&) const = default;
+};
+
+// A column of the record's table.
+enum class Column { Standard, High, Total };
+
+// A column's figures; empty where there is nothing to show yet.
+struct Figures {
+    std::int64_t answers = 0, right = 0;
+    std::optional<std::int64_t> ratePermille;   // right answers per thousand answers, rounded
+    std::optional<std::int64_t> keysPerMinute;  // net: keystrokes of right answers over all timed time
+    std::optional<std::int64_t> keysPerHour;    // the same per hour
+    std::optional<std::int64_t> medianMs;       // of timed answers
+    std::optional<std::int64_t> fastestRightMs; // of timed right answers
+};
+
+class Record {
+public:
+    Record();
+
+    void add(Mode mode, std::int64_t ms, int keys, bool correct);
+    void reset();
+
+    Figures figures(Column column) const;
+    // The last answers, oldest first: at most chartAnswers.
+    std::vector<Answer> recent() const;
+
+private:
+    struct Tally {
+        std::int64_t answers = 0, right = 0;
+        std::int64_t timed = 0, timedMs = 0, rightKeys = 0;
+        std::optional<std::int64_t> fastestRightMs;
+        std::vector<std::uint32_t> histogram; // timed answers by time, in steps of histogramStepMs
+    };
+    std::array<Tally, 2> tallies_;                 // standard, high
+    std::array<Answer, chartAnswers> recent_ = {}; // a ring: the next answer goes to next_ % chartAnswers
+    std::int64_t count_ = 0;
+};
+
+} // namespace record

@@ -1,0 +1,29 @@
+#pragma once
+// The record as the user reads it: each figure as the text of its cell, with its unit, "—" where there is
+// nothing to show yet; and the whole table as tab-separated text for the clipboard.
+
+#include "record/record.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace record {
+
+// The table's rows, top to bottom.
+enum class Row { Answers, Right, Rate, Speed, Time, Fastest };
+
+inline constexpr std::string_view none = "—";
+
+std::string cellText(const Figures& f, Row row);
+
+// "2.8秒": tenths of a second, halves rounded up.
+std::string seconds(std::int64_t ms);
+// "9,120": thousands grouped.
+std::string grouped(std::int64_t n);
+
+// The table as plain text, one line a row, cells separated by tabs, headed by the column names; then the
+// speed per hour.
+std::string copyText(const Record& r);
+
+} // namespace record

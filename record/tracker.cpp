@@ -1,0 +1,28 @@
+#include "record/tracker.h"
+
+namespace record {
+
+int keystrokes(std::string_view entry) {
+    int characters = 0;
+    for (char c : entry)
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80; // UTF-8: count lead bytes only
+    return characters + 1;
+}
+
+void Tracker::targetShown() { shownAt_ = clock_.nowMs(); }
+
+void Tracker::submitted(Mode mode, std::string_view entry, bool correct) {
+    pending_ = Pending{mode, clock_.nowMs() - shownAt_, keystrokes(entry), correct};
+}
+
+void Tracker::counted() {
+    if (pending_) {
+        record_.add(pending_->mode, pending_->ms, pending_->keys, pending_->correct);
+        pending_.reset();
+        if (changed)
+            changed();
+    }
+    targetShown(); // the next target is on screen now
+}
+
+} // namespace record

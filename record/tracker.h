@@ -1,0 +1,42 @@
+#pragma once
+// Times each answer for the record: from the moment its target is on screen to Enter or OK. The time the
+// verdict box stands open belongs to no answer.
+
+#include "platform/services.h"
+#include "practice/answers.h"
+#include "record/record.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace record {
+
+class Tracker final : public practice::AnswerListener {
+public:
+    Tracker(platform::Clock& clock, Record& record) : clock_(clock), record_(record) {}
+
+    void targetShown() override;
+    void submitted(Mode mode, std::string_view entry, bool correct) override;
+    void counted() override;
+
+    // Called after each answer enters the record.
+    std::function<void()> changed;
+
+private:
+    struct Pending {
+        Mode mode;
+        std::int64_t ms;
+        int keys;
+        bool correct;
+    };
+    platform::Clock& clock_;
+    Record& record_;
+    std::int64_t shownAt_ = 0;
+    std::optional<Pending> pending_;
+};
+
+// Keystrokes of an entry: its characters (not bytes) and one for Enter.
+int keystrokes(std::string_view entry);
+
+} // namespace record
