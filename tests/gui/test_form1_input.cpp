@@ -30,7 +30,9 @@ struct Live {
     fakes::RecordingMessageBox messageBox;
     fakes::CountingProcessEnd processEnd;
     platform::QtTimers timers;
-    platform::Services seam{messageBox, random, processEnd, timers};
+    fakes::ManualClock clock;
+    fakes::RecordingClipboard clipboard;
+    platform::Services seam{messageBox, random, processEnd, timers, clock, clipboard};
     int aboutOpened = 0;
     practice::Form1 form{seam, [this] { ++aboutOpened; }};
     QWidget* top = platform::qt::widgetOf(form.window());
