@@ -107,6 +107,8 @@ private slots:
     void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
     void everyTextReads_data();
     void everyTextReads();
+    void systemColoursBehindTargetAndAddress_data();
+    void systemColoursBehindTargetAndAddress();
 };
 
 void TestReadable::everyTextReads_data() {
@@ -174,6 +176,50 @@ void TestReadable::everyTextReads() {
                         qAbs(ink.blue() - blackLabels.blue());
         QVERIFY2(off <= 24, qPrintable(label->objectName() + " drawn in " + ink.name()));
     }
+}
+
+// Where each role near the 3D face has a colour of its own, the target (system colour 19, the inactive caption
+// text) and the About dialog's address box (10, the active border) show the face colour, Button, which reads
+// with the text as it is: neither the window's, the entry boxes' nor a bevel's colour.
+void TestReadable::systemColoursBehindTargetAndAddress_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QColor>("face");
+    const auto scheme = [](QColor window, QColor base, QColor face, QColor text) {
+        QPalette p;
+        const std::pair<QPalette::ColorRole, QColor> roles[] = {
+            {QPalette::Window, window}, {QPalette::Base, base}, {QPalette::Button, face},
+            {QPalette::AlternateBase, base.darker(110)}, {QPalette::Light, face.lighter(130)},
+            {QPalette::Midlight, face.lighter(115)}, {QPalette::Mid, face.darker(130)},
+            {QPalette::Dark, face.darker(160)}, {QPalette::WindowText, text}, {QPalette::Text, text},
+            {QPalette::ButtonText, text}};
+        for (const auto& [role, colour] : roles)
+            p.setColor(role, colour);
+        return p;
+    };
+    QTest::newRow("light") << scheme(QColor(0xd4, 0xd0, 0xc8), QColor(0xff, 0xff, 0xf0), QColor(0xb8, 0xc8, 0xd8),
+                                     Qt::black)
+                           << QColor(0xb8, 0xc8, 0xd8);
+    QTest::newRow("dark") << scheme(QColor(0x30, 0x30, 0x30), QColor(0x18, 0x18, 0x20), QColor(0x40, 0x28, 0x48),
+                                    QColor(0xf0, 0xf0, 0xf0))
+                          << QColor(0x40, 0x28, 0x48);
+}
+
+void TestReadable::systemColoursBehindTargetAndAddress() {
+    QFETCH(QPalette, palette);
+    QFETCH(QColor, face);
+    QApplication::setPalette(palette);
+    PracticeFixture f;
+    f.services.random.values = {fakes::largestBelowOne};
+    f.start();
+    about::About about{f.services.timers};
+    about.open();
+    QWidget* dialog = platform::qt::widgetOf(*about.window());
+    QWidget* target = f.child(practice::Id::Label8);
+    QWidget* address = dialog->findChild<QWidget*>(
+        platform::toQString(about::frmAboutElements[+about::Id::Text1].name));
+    QVERIFY(target && !target->isHidden() && address);
+    QCOMPARE(read(drawn(f.top), textArea(target)).back, face);
+    QCOMPARE(read(drawn(dialog), textArea(address)).back, face);
 }
 
 QTEST_MAIN(TestReadable)
