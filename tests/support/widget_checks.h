@@ -41,6 +41,8 @@ inline void rowsBuilt(QWidget* top, std::span<const platform::Element> rows) {
         } else if (auto* b = qobject_cast<QPushButton*>(w); b && e.kind == Kind::Button) {
             text = b->text();
             QVERIFY2(b->isDefault() == bool(e.flags & platform::Default), qPrintable(where(e)));
+        } else if (e.kind == Kind::Chart) {
+            text = toQString(e.text); // a chart has no caption of its own
         } else
             QVERIFY2(e.kind == Kind::Picture && qobject_cast<QLabel*>(w), qPrintable(where(e)));
         if (e.kind != Kind::Picture)

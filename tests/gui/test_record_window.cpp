@@ -1,0 +1,222 @@
+// The record window over real widgets: its table, how the practice window opens it (F2 without taking the
+// keys, the context menu with them), one window only, following each answer, copy, reset and close.
+
+#include "platform/qt/application_qt.h"
+#include "platform/qt/chart.h"
+#include "platform/qt/text.h"
+#include "platform/qt/window_qt.h"
+#include "practice/form1.h"
+#include "practice/form1_elements.h"
+#include "practice/round.h"
+#include "record/record.h"
+#include "record/record_elements.h"
+#include "record/record_window.h"
+#include "record/tracker.h"
+#include "support/fakes.h"
+#include "support/widget_checks.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+using platform::toQString;
+using record::Id;
+
+namespace {
+
+// The program's three windows as main() wires them, over services the test controls; every target 500000.
+struct Program {
+    fakes::Services services;
+    record::Record rec;
+    record::Tracker tracker{services.clock, rec};
+    record::RecordWindow recordWindow{services.seam, rec};
+    practice::Form1 form{
+        services.seam, [] {}, {&tracker, [this](platform::Focus f) { recordWindow.open(f); }}};
+    QWidget* practice = platform::qt::widgetOf(form.window());
+
+    Program() {
+        tracker.changed = [this] { recordWindow.refresh(); };
+        form.window().show();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(practice);
+        practice::onStartClick(form.window());
+        services.timers.tickAll();
+    }
+    QWidget* top() const {
+        return recordWindow.window() ? platform::qt::widgetOf(*recordWindow.window()) : nullptr;
+    }
+    template <class T = QWidget> T* child(Id id) const {
+        return top()->findChild<T*>(toQString(record::frmRecordElements[+id].name));
+    }
+    QString cell(std::size_t row, std::size_t column) const {
+        return child<QLineEdit>(record::cell(row, column))->text();
+    }
+    void answer(bool right, std::int64_t ms) {
+        services.clock.advance(ms);
+        QLineEdit* entry = practice->findChild<QLineEdit*>("Text1");
+        entry->setText(right ? QString::fromStdString(form.window().text(+practice::Id::Label8)) : "1");
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key_Return);
+    }
+    int recordWindows() const {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->objectName() == "frmRecord" && w->isVisible();
+        return n;
+    }
+    QMenu* openMenu() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+};
+
+QAction* recordItem(QMenu* menu) {
+    for (QAction* a : menu->actions())
+        if (a->text() == "練習の記録(&S)...")
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+class TestRecordWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { platform::qt::setUpApplication(*qApp); }
+    void tableAndTexts();
+    void f2OpensItWithoutTheKeys();
+    void contextMenuOpensIt_data();
+    void contextMenuOpensIt();
+    void followsEachAnswer();
+    void copyResetAndClose();
+};
+
+void TestRecordWindow::tableAndTexts() {
+    Program p;
+    p.recordWindow.open(platform::Focus::Take);
+    QVERIFY(QTest::qWaitForWindowExposed(p.top()));
+    QCOMPARE(p.top()->windowTitle(), "Morvatoの練習の記録");
+    checks::rowsBuilt(p.top(), record::frmRecordElements);
+    checks::nothingClipped(p.top(), "record window");
+    checks::noInkOverlaps(p.top(), "record window");
+    const char* columns[] = {"標準難易度", "高難易度", "合計"};
+    const char* rows[] = {"解答数", "正解数", "正解率", "速さ（打鍵/分）", "1問の時間", "最速の正解"};
+    for (std::size_t r = 0; r < 6; ++r)
+        for (std::size_t c = 0; c < 3; ++c) {
+            auto* box = p.child<QLineEdit>(record::cell(r, c));
+            QCOMPARE(box->accessibleName(), QString::fromUtf8(columns[c]) + " " + QString::fromUtf8(rows[r]));
+            QCOMPARE(box->text(), "—");
+            QVERIFY(box->isReadOnly());
+        }
+    auto* chart = p.child<platform::ChartWidget>(Id::picChart);
+    QCOMPARE(chart->accessibleName(), "1問ごとの時間（直近50問）");
+    QCOMPARE(chart->accessibleDescription(), "まだ解答がありません");
+    QCOMPARE(p.child<QPushButton>(Id::cmdCopy)->text(), "記録をコピー(&C)");
+    QCOMPARE(p.child<QPushButton>(Id::cmdReset)->text(), "記録をリセット(&R)");
+    QCOMPARE(p.child<QPushButton>(Id::cmdClose)->text(), "閉じる");
+    // Out of the taskbar, like the About dialog: a dialog with a close box only.
+    QCOMPARE(p.top()->windowType(), Qt::Dialog);
+    QVERIFY(!(p.top()->windowFlags() & Qt::WindowMinimizeButtonHint));
+}
+
+void TestRecordWindow::f2OpensItWithoutTheKeys() {
+    Program p;
+    QLineEdit* entry = p.practice->findChild<QLineEdit*>("Text1");
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_F2);
+    QVERIFY(p.top());
+    QVERIFY(p.top()->testAttribute(Qt::WA_ShowWithoutActivating));
+    QCOMPARE(QApplication::focusWidget(), entry);
+    QTest::keyClicks(entry, "12"); // typing goes on
+    QCOMPARE(entry->text(), "12");
+    QTest::keyClick(entry, Qt::Key_F2); // again: the same window
+    QCOMPARE(p.recordWindows(), 1);
+    QCOMPARE(QApplication::focusWidget(), entry);
+}
+
+void TestRecordWindow::contextMenuOpensIt_data() {
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("right-click on the window") << "" << false;
+    QTest::newRow("right-click on the entry box") << "Text1" << false;
+    QTest::newRow("Shift+F10 in the entry box") << "Text1" << true;
+    QTest::newRow("Shift+F10 on a button") << "cmdchange" << true;
+}
+
+void TestRecordWindow::contextMenuOpensIt() {
+    QFETCH(QString, over);
+    QFETCH(bool, keyboard);
+    Program p;
+    QWidget* w = over.isEmpty() ? p.practice : p.practice->findChild<QWidget*>(over);
+    if (keyboard) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(w, &e);
+    }
+    QTRY_VERIFY(p.openMenu());
+    QMenu* menu = p.openMenu();
+    QAction* item = recordItem(menu);
+    QVERIFY(item);
+    if (qobject_cast<QLineEdit*>(w)) // the box's own editing commands come first
+        QVERIFY(menu->actions().indexOf(item) > 1);
+    menu->close();
+    item->trigger();
+    QVERIFY(p.top());
+    QVERIFY(!p.top()->testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(QTest::qWaitForWindowActive(p.top()));
+    QCOMPARE(QApplication::focusWidget(), p.child(Id::txtAnswersStandard)); // the first figure
+}
+
+void TestRecordWindow::followsEachAnswer() {
+    Program p;
+    p.recordWindow.open(platform::Focus::Keep);
+    p.answer(true, 2000);
+    QCOMPARE(p.cell(0, 0), "1");
+    QCOMPARE(p.cell(3, 0), "210");
+    p.answer(false, 4000);
+    QCOMPARE(p.cell(0, 0), "2");
+    QCOMPARE(p.cell(2, 2), "50.0%");
+    QCOMPARE(p.cell(4, 2), "3.0秒");
+    QCOMPARE(p.cell(5, 2), "2.0秒");
+    QCOMPARE(p.cell(0, 1), "—");
+    auto* chart = p.child<platform::ChartWidget>(Id::picChart);
+    QCOMPARE(chart->accessibleDescription(), "直近2問: 中央値 3.0秒, 最速 2.0秒, 最遅 4.0秒, 不正解 1問");
+    QCOMPARE(chart->drawing().shapes.empty(), false);
+    // The scoreboard's resets leave the record alone.
+    p.practice->findChild<QPushButton*>("cmdreset")->click();
+    p.practice->findChild<QPushButton*>("cmdreset2")->click();
+    QCOMPARE(p.cell(0, 0), "2");
+}
+
+void TestRecordWindow::copyResetAndClose() {
+    Program p;
+    p.answer(true, 3000);
+    p.recordWindow.open(platform::Focus::Take);
+    QCOMPARE(p.cell(0, 0), "1"); // built with what the record holds
+    p.child<QPushButton>(Id::cmdCopy)->click();
+    QCOMPARE(p.services.clipboard.text, std::string("Morvatoの練習の記録\n"
+                                                    "\t標準難易度\t高難易度\t合計\n"
+                                                    "解答数\t1\t—\t1\n"
+                                                    "正解数\t1\t—\t1\n"
+                                                    "正解率\t100.0%\t—\t100.0%\n"
+                                                    "速さ（打鍵/分）\t140\t—\t140\n"
+                                                    "1問の時間\t3.0秒\t—\t3.0秒\n"
+                                                    "最速の正解\t3.0秒\t—\t3.0秒\n"
+                                                    "速さ（打鍵/時）\t8,400\t—\t8,400\n"));
+    p.child<QPushButton>(Id::cmdReset)->click();
+    QCOMPARE(p.cell(0, 0), "—");
+    QCOMPARE(p.cell(0, 2), "—");
+    QCOMPARE(p.form.window().text(+practice::Id::Text3), "1"); // the scoreboard keeps its count
+    QTest::keyClick(p.child(Id::txtAnswersStandard), Qt::Key_Escape);
+    QVERIFY(!p.recordWindow.window());
+    QCOMPARE(p.recordWindows(), 0);
+    p.recordWindow.open(platform::Focus::Take); // loaded afresh
+    QCOMPARE(p.cell(0, 0), "—");
+    QTest::keyClick(p.child(Id::txtRateTotal), Qt::Key_Return); // 閉じる is the default button too
+    QVERIFY(!p.recordWindow.window());
+}
+
+QTEST_MAIN(TestRecordWindow)
+#include "test_record_window.moc"
