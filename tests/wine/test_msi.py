@@ -29,7 +29,10 @@ PRODUCTS = {"user": r"HKCU\Software\Microsoft\Installer\Products",
 
 
 def msiinfo(msi, *args):
-    return subprocess.run(["msiinfo", args[0], msi, *args[1:]], capture_output=True, text=True, check=True).stdout
+    # an export writes a table's binary fields (the icon) as files under the working folder
+    with tempfile.TemporaryDirectory() as scratch:
+        return subprocess.run(["msiinfo", args[0], msi, *args[1:]], capture_output=True, text=True, check=True,
+                              cwd=scratch).stdout
 
 
 def table(msi, name):
