@@ -1,11 +1,14 @@
 // Events of a window built from a table: keys, clicks on text boxes, the close box, handlers and where the
 // focus goes after them, the drawn lines, and where the window opens.
 
+#include "platform/edit_menu.h"
 #include "platform/focus.h"
 #include "platform/placement.h"
+#include "platform/qt/text.h"
 #include "platform/qt/window_impl.h"
 #include "platform/twips.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -107,13 +110,38 @@ void WindowImpl::place() {
 }
 
 void WindowImpl::showMenu(QWidget* over, QPoint globalPos) {
-    auto* box = qobject_cast<QLineEdit*>(over);
-    QMenu* m = box ? box->createStandardContextMenu() : new QMenu(&form);
-    if (box && !menu.empty())
-        m->addSeparator();
+    auto* m = new QMenu(&form);
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto* box = qobject_cast<QLineEdit*>(over)) {
+        const EditState state{box->isReadOnly(),      box->echoMode() != QLineEdit::Normal,
+                              box->hasSelectedText(), box->text().isEmpty(),
+                              box->isUndoAvailable(), !QGuiApplication::clipboard()->text().isEmpty()};
+        for (const EditItem& item : editItems) {
+            if (item.separatorBefore)
+                m->addSeparator();
+            QAction* a = m->addAction(toQString(item.caption), box, [box, c = item.command] {
+                switch (c) {
+                case EditCommand::Undo:
+                    return box->undo();
+                case EditCommand::Cut:
+                    return box->cut();
+                case EditCommand::Copy:
+                    return box->copy();
+                case EditCommand::Paste:
+                    return box->paste();
+                case EditCommand::Delete:
+                    return box->del();
+                case EditCommand::SelectAll:
+                    return box->selectAll();
+                }
+            });
+            a->setEnabled(editEnabled(item.command, state));
+        }
+        if (!menu.empty())
+            m->addSeparator();
+    }
     for (const MenuItem& item : menu)
         m->addAction(item.caption, &form, item.handler);
-    m->setAttribute(Qt::WA_DeleteOnClose);
     m->popup(globalPos);
 }
 

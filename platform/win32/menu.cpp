@@ -1,6 +1,7 @@
 // The window's context menu (right-click, the Menu key, Shift+F10) and its items in the system menu. Over a
 // text box the menu starts with the box's own editing commands, as the box's built-in menu would have them.
 
+#include "platform/edit_menu.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window_impl.h"
 
@@ -10,50 +11,48 @@ namespace {
 
 // System-menu commands of the window's items: below the system's own (0xF000 and up), low four bits clear.
 constexpr UINT firstSystemItem = 0x1000;
-// Context-menu commands: editing first, the window's items after.
-enum : UINT { undo = 1, cut, copy, paste, clear, selectAll, firstItem = 16 };
+// Context-menu commands: the editing commands by their place in editItems, from 1; the window's items after.
+constexpr UINT firstItem = 16;
 
 void addEditItems(HMENU m, HWND box) {
-    const auto style = GetWindowLongPtrW(box, GWL_STYLE);
-    const bool readOnly = style & ES_READONLY;
-    const bool masked = SendMessageW(box, EM_GETPASSWORDCHAR, 0, 0) != 0;
     DWORD from = 0, to = 0;
     SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
-    const bool selected = to > from;
-    const auto item = [m](UINT id, const wchar_t* caption, bool enabled) {
-        AppendMenuW(m, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), id, caption);
-    };
-    item(undo, L"元に戻す(&U)", !readOnly && SendMessageW(box, EM_CANUNDO, 0, 0));
-    AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
-    item(cut, L"切り取り(&T)", !readOnly && !masked && selected);
-    item(copy, L"コピー(&C)", !masked && selected);
-    item(paste, L"貼り付け(&P)", !readOnly && IsClipboardFormatAvailable(CF_UNICODETEXT));
-    item(clear, L"削除(&D)", !readOnly && selected);
-    AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
-    item(selectAll, L"すべて選択(&A)", GetWindowTextLengthW(box) > 0);
+    const EditState state{(GetWindowLongPtrW(box, GWL_STYLE) & ES_READONLY) != 0,
+                          SendMessageW(box, EM_GETPASSWORDCHAR, 0, 0) != 0,
+                          to > from,
+                          GetWindowTextLengthW(box) == 0,
+                          SendMessageW(box, EM_CANUNDO, 0, 0) != 0,
+                          IsClipboardFormatAvailable(CF_UNICODETEXT) != 0};
+    for (std::size_t i = 0; i < editItems.size(); ++i) {
+        const EditItem& item = editItems[i];
+        if (item.separatorBefore)
+            AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(m, MF_STRING | (editEnabled(item.command, state) ? MF_ENABLED : MF_GRAYED), i + 1,
+                    win32::widen(item.caption).c_str());
+    }
 }
 
 void runEditItem(HWND box, UINT id) {
-    switch (id) {
-    case undo:
+    if (id == 0 || id > editItems.size())
+        return;
+    switch (editItems[id - 1].command) {
+    case EditCommand::Undo:
         SendMessageW(box, WM_UNDO, 0, 0);
         break;
-    case cut:
+    case EditCommand::Cut:
         SendMessageW(box, WM_CUT, 0, 0);
         break;
-    case copy:
+    case EditCommand::Copy:
         SendMessageW(box, WM_COPY, 0, 0);
         break;
-    case paste:
+    case EditCommand::Paste:
         SendMessageW(box, WM_PASTE, 0, 0);
         break;
-    case clear:
+    case EditCommand::Delete:
         SendMessageW(box, WM_CLEAR, 0, 0);
         break;
-    case selectAll:
+    case EditCommand::SelectAll:
         SendMessageW(box, EM_SETSEL, 0, -1);
-        break;
-    default:
         break;
     }
 }
