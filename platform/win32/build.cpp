@@ -104,25 +104,11 @@ void WindowImpl::place() {
     SetWindowPos(hwnd, nullptr, r.x, r.y, r.w, r.h, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void WindowImpl::makeFonts() {
-    defaultFont = win32::createDefaultFont(dpi);
-    ownFonts.assign(rows.size(), nullptr);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].font.points > 0)
-            ownFonts[i] = win32::createElementFont(rows[i].font, dpi);
+// The font the row's caption fits in now, from the window's fonts at its DPI.
+void WindowImpl::fitFont(std::size_t i) {
+    rowFonts[i] = fonts->fitting(controls[i], rows[i]);
+    SendMessageW(controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(rowFonts[i]), TRUE);
 }
-
-void WindowImpl::freeFonts() {
-    for (HFONT f : ownFonts)
-        if (f)
-            DeleteObject(f);
-    ownFonts.clear();
-    if (defaultFont)
-        DeleteObject(defaultFont);
-    defaultFont = nullptr;
-}
-
-HFONT WindowImpl::fontOf(std::size_t row) const { return ownFonts[row] ? ownFonts[row] : defaultFont; }
 
 void WindowImpl::createControl(std::size_t i) {
     const Element& e = rows[i];
@@ -171,7 +157,7 @@ void WindowImpl::createControl(std::size_t i) {
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlIdBase + i)),
                              GetModuleHandleW(nullptr), nullptr);
     controls[i] = c;
-    SendMessageW(c, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(i)), FALSE);
+    fitFont(i);
     if (e.kind == Kind::TextBox) {
         // Digits straight from the keyboard: no input method, so full-width digits cannot be typed.
         ImmAssociateContextEx(c, nullptr, 0);
@@ -232,25 +218,18 @@ void WindowImpl::moveControl(std::size_t i) {
 void WindowImpl::applyDpi(UINT newDpi) {
     dpi = newDpi;
     // The controls take the new fonts before the old ones go.
-    HFONT oldDefault = std::exchange(defaultFont, nullptr);
-    std::vector<HFONT> oldOwn = std::move(ownFonts);
-    makeFonts();
+    std::unique_ptr<win32::Fonts> old = std::exchange(fonts, std::make_unique<win32::Fonts>(dpi));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!controls[i])
             continue;
-        SendMessageW(controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(i)), FALSE);
         moveControl(i);
+        fitFont(i); // in its new size
         if (rows[i].kind == Kind::Picture)
             loadPicture(i);
         else if (rows[i].kind == Kind::Label && (rows[i].flags & AutoSize) &&
                  GetWindowTextLengthW(controls[i]))
             fitToCaption(i);
     }
-    for (HFONT f : oldOwn)
-        if (f)
-            DeleteObject(f);
-    if (oldDefault)
-        DeleteObject(oldDefault);
     InvalidateRect(hwnd, nullptr, TRUE);
 }
 
@@ -270,7 +249,8 @@ Window::Window(const Frame& frame, std::span<const Element> elements, Timers& ti
     d.createFrame();
     d.place();
     d.dpi = win32::dpiOf(d.hwnd); // the table's place may lie on another monitor
-    d.makeFonts();
+    d.fonts = std::make_unique<win32::Fonts>(d.dpi);
+    d.rowFonts.assign(n, nullptr);
 
     // Creation order is z-order, the first on top, and so tab order: the focusable elements first, lowest tab
     // index first; then the rest from the last row up, so that where labels overlap a later row lies on top.
@@ -299,7 +279,6 @@ Window::~Window() {
             t->stop();
     if (d.hwnd)
         DestroyWindow(d.hwnd);
-    d.freeFonts();
     if (d.picture)
         DestroyIcon(d.picture);
 }

@@ -1,6 +1,11 @@
 #include "platform/win32/dpi.h"
 
 #include "platform/win32/text.h"
+#include "platform/win32/wrap.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <cmath>
 
@@ -67,18 +72,14 @@ RECT frameAround(RECT client, DWORD style, DWORD exStyle, UINT dpi) {
     return client;
 }
 
-HFONT createElementFont(const Font& font, UINT dpi) {
-    LOGFONTW lf{};
-    lf.lfHeight = pointsToHeight(font.points, dpi);
-    lf.lfWeight = FW_NORMAL;
-    lf.lfCharSet = SHIFTJIS_CHARSET; // where the face is missing, Windows substitutes a Japanese one
-    lf.lfQuality = DEFAULT_QUALITY;
-    const std::wstring face = widen(font.family);
-    wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-    return CreateFontIndirectW(&lf);
-}
+// Where the caption must fit: `width` x `height` pixels; a wrapping label breaks it in lines there, anything
+// else shows one line, at the top or (a button) centred; `prefix`: "&" marks an access key and is not drawn.
+struct Fonts::Room {
+    int width, height;
+    bool wraps, centred, prefix;
+};
 
-HFONT createDefaultFont(UINT dpi) {
+Fonts::Fonts(UINT dpi) : dpi_(dpi), dc_(CreateCompatibleDC(nullptr)) {
     NONCLIENTMETRICSW ncm{};
     ncm.cbSize = sizeof ncm;
     bool ok = false;
@@ -90,13 +91,179 @@ HFONT createDefaultFont(UINT dpi) {
             MulDiv(ncm.lfMessageFont.lfHeight, static_cast<int>(dpi), static_cast<int>(systemDpi()));
     }
     if (ok) {
-        HFONT message = CreateFontIndirectW(&ncm.lfMessageFont);
-        if (message && drawsJapanese(message))
-            return message;
-        if (message)
-            DeleteObject(message);
+        ui_ = ncm.lfMessageFont;
+        uiJapanese_ = drawsJapanese(get(ui_));
     }
-    return createElementFont({"ＭＳ Ｐゴシック", layoutPoints}, dpi);
+}
+
+Fonts::~Fonts() {
+    for (auto& [key, font] : fonts_)
+        if (font)
+            DeleteObject(font);
+    DeleteDC(dc_);
+}
+
+HFONT Fonts::get(const LOGFONTW& lf) {
+    const std::wstring key = std::wstring(lf.lfFaceName) + L'|' + std::to_wstring(lf.lfHeight) + L'|' +
+                             std::to_wstring(lf.lfWeight) + L'|' + std::to_wstring(lf.lfCharSet);
+    auto [it, added] = fonts_.try_emplace(key, nullptr);
+    if (added)
+        it->second = CreateFontIndirectW(&lf);
+    // A font that cannot be made still leaves the text drawn, in the system's.
+    return it->second ? it->second : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+// Whether the machine has the face, itself or through a substitute it names: asked for a face it does not
+// have, the system hands over another, under that one's name.
+bool Fonts::installed(const LOGFONTW& lf) {
+    auto [it, added] = installed_.try_emplace(lf.lfFaceName, false);
+    if (added) {
+        HGDIOBJ old = SelectObject(dc_, get(lf));
+        wchar_t face[LF_FACESIZE] = {};
+        GetTextFaceW(dc_, LF_FACESIZE, face);
+        SelectObject(dc_, old);
+        it->second = lstrcmpiW(face, lf.lfFaceName) == 0;
+    }
+    return it->second;
+}
+
+namespace {
+
+// The rows of pixels that `lines` of `text` paint in, each drawn `step` below the one before from the top
+// of a box `width` wide: [top, bottom), or {0, 0} for none.
+std::pair<int, int> inkRows(HDC like, HFONT font, std::wstring_view text, const std::vector<LineSpan>& lines,
+                            int step, int width, UINT flags) {
+    const int w = width + step, h = static_cast<int>(lines.size() + 1) * step;
+    BITMAPINFO bi{};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(like, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap)
+        return {0, 0};
+    HDC dc = CreateCompatibleDC(like);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    RECT all{0, 0, w, h};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    int y = 0;
+    for (const LineSpan& line : lines) {
+        RECT box{0, y, w, h};
+        DrawTextW(dc, text.data() + line.begin, static_cast<int>(line.end - line.begin), &box,
+                  flags | DT_SINGLELINE | DT_NOCLIP);
+        y += step;
+    }
+    GdiFlush();
+    const auto* pixel = static_cast<const DWORD*>(bits);
+    int top = -1, bottom = 0;
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px)
+            if ((pixel[py * w + px] & 0xFFFFFF) != 0xFFFFFF) {
+                if (top < 0)
+                    top = py;
+                bottom = py + 1;
+                break;
+            }
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    return top < 0 ? std::pair{0, 0} : std::pair{top, bottom};
+}
+
+} // namespace
+
+bool Fonts::fits(HFONT font, std::wstring_view text, const Room& room) {
+    HGDIOBJ old = SelectObject(dc_, font);
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc_, &tm);
+    const UINT flags = room.prefix ? 0 : DT_NOPREFIX;
+    std::vector<LineSpan> lines;
+    int widest = 0;
+    if (room.wraps) {
+        lines = labelLines(dc_, text, room.width);
+        for (const LineSpan& line : lines) {
+            SIZE s{};
+            GetTextExtentPoint32W(dc_, text.data() + line.begin, static_cast<int>(line.end - line.begin), &s);
+            widest = std::max(widest, static_cast<int>(s.cx));
+        }
+    } else {
+        lines = {{0, text.size()}};
+        RECT r{0, 0, 0, 0};
+        DrawTextW(dc_, text.data(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE | flags);
+        widest = r.right;
+    }
+    SelectObject(dc_, old);
+    if (widest > room.width)
+        return false;
+    auto [top, bottom] = inkRows(dc_, font, text, lines, tm.tmHeight, widest, flags);
+    if (room.centred) { // the line's cell in the middle
+        const int shift = (room.height - static_cast<int>(tm.tmHeight)) / 2;
+        top += shift;
+        bottom += shift;
+    }
+    return top >= 0 && bottom <= room.height;
+}
+
+HFONT Fonts::fitting(HWND control, const Element& e) {
+    const bool own = e.font.points > 0;
+    LOGFONTW designed{};
+    designed.lfHeight = pointsToHeight(own ? e.font.points : layoutPoints, dpi_);
+    designed.lfWeight = FW_NORMAL;
+    designed.lfCharSet = SHIFTJIS_CHARSET; // where the face is missing, the system puts a Japanese one
+    designed.lfQuality = DEFAULT_QUALITY;
+    const std::wstring face = widen(own ? e.font.family : std::string_view("ＭＳ Ｐゴシック"));
+    wcsncpy(designed.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+
+    std::vector<LOGFONTW> order;
+    const bool have = installed(designed);
+    if (have)
+        order.push_back(designed);
+    if (uiJapanese_) {
+        LOGFONTW ui = ui_;
+        if (own)
+            ui.lfHeight = designed.lfHeight;
+        order.push_back(ui);
+    }
+    if (!have)
+        order.push_back(designed);
+
+    const std::wstring text = windowText(control);
+    RECT client{};
+    GetClientRect(control, &client);
+    Room room{client.right, client.bottom, false, false, false};
+    switch (e.kind) {
+    case Kind::Label:
+        if (e.flags & AutoSize) // it fits its size to the caption
+            return get(order.front());
+        room.wraps = true;
+        break;
+    case Kind::Button: {
+        const int edge = scaled(3, dpi_); // the frame and the space a button keeps inside it
+        room = {client.right - 2 * edge, client.bottom - 2 * edge, false, true, true};
+        break;
+    }
+    case Kind::TextBox:
+        break;
+    default:
+        return get(order.front());
+    }
+    if (text.empty())
+        return get(order.front());
+    for (const LOGFONTW& lf : order)
+        if (fits(get(lf), text, room))
+            return get(lf);
+    LOGFONTW smaller = order.front();
+    const LONG start = std::abs(smaller.lfHeight), sign = smaller.lfHeight < 0 ? -1 : 1;
+    const LONG least = std::max<LONG>(scaled(8, dpi_), start / 2);
+    for (LONG h = start - 1; h > least; --h) {
+        smaller.lfHeight = sign * h;
+        if (fits(get(smaller), text, room))
+            return get(smaller);
+    }
+    smaller.lfHeight = sign * least;
+    return get(smaller);
 }
 
 } // namespace platform::win32

@@ -6,6 +6,10 @@
 #include "platform/element.h"
 #include "platform/win32/win32.h"
 
+#include <map>
+#include <string>
+#include <string_view>
+
 namespace platform::win32 {
 
 // The DPI of the monitor the window is on (GetDpiForWindow), else the screen's.
@@ -19,11 +23,40 @@ int scaled(int pixels, UINT dpi);
 // The outer frame around a client rectangle for a window style at a DPI.
 RECT frameAround(RECT client, DWORD style, DWORD exStyle, UINT dpi);
 
-// A font for an element that names one: its face in Shift-JIS at its point size.
-HFONT createElementFont(const Font& font, UINT dpi);
+// A window's fonts at one DPI, made as elements ask for them and kept until the window goes or its DPI
+// changes. An element gets the first font in this order in which its caption fits, measured with that font:
+//   1. the face and size the tables were laid out with (the element's own, else ＭＳ Ｐゴシック at 9 points),
+//      where the machine has that face;
+//   2. the system's UI (message) font, where it draws Japanese: at its own size, or at the element's own size
+//      for an element that names a font;
+//   3. the face the system puts in place of the missing one of 1 (a Japanese face, for the Japanese charset),
+//      at that size;
+//   4. the first of those, one pixel smaller at a time down to half its size (never under 8 pixels at
+//      96 DPI); where even that is too big, the smallest.
+// Fitting is what the user sees: a wrapping label's lines (broken as it draws them) and their ink within its
+// height, a button's caption on one line inside its edges, a text box's line inside its client area.
+class Fonts {
+public:
+    explicit Fonts(UINT dpi);
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
 
-// The font for every other element: the system's message font at `dpi`, or, where that face has no Japanese
-// glyphs, "ＭＳ Ｐゴシック" at 9 points, the size the tables were laid out for.
-HFONT createDefaultFont(UINT dpi);
+    // The font for `control`, the element `e`, showing the caption it holds now.
+    HFONT fitting(HWND control, const Element& e);
+
+private:
+    struct Room;
+    HFONT get(const LOGFONTW& lf);
+    bool installed(const LOGFONTW& lf);
+    bool fits(HFONT font, std::wstring_view text, const Room& room);
+
+    UINT dpi_;
+    HDC dc_;
+    LOGFONTW ui_{};          // the UI font at this DPI
+    bool uiJapanese_ = false; // whether it draws Japanese
+    std::map<std::wstring, HFONT> fonts_;
+    std::map<std::wstring, bool> installed_;
+};
 
 } // namespace platform::win32

@@ -58,6 +58,7 @@ void Window::setText(std::size_t id, std::string_view text) {
     if (!c || d_->rows[id].kind == Kind::Picture)
         return;
     SetWindowTextW(c, win32::widen(text).c_str());
+    d_->fitFont(id);
     if (d_->rows[id].kind == Kind::Label)
         d_->captionWritten(id);
     if (d_->rows[id].kind == Kind::Chart && d_->annotated) // what a screen reader reads in its place

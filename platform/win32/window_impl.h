@@ -6,6 +6,7 @@
 
 #include "platform/element.h"
 #include "platform/services.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/look.h"
 #include "platform/win32/win32.h"
 #include "platform/window.h"
@@ -41,8 +42,8 @@ struct WindowImpl {
     };
     std::vector<MenuItem> menu;  // the context menu's items, and the system menu's
     std::vector<Drawing> drawings; // per row: a chart's shapes
-    HFONT defaultFont = nullptr;
-    std::vector<HFONT> ownFonts; // per row, for rows that name a font
+    std::unique_ptr<win32::Fonts> fonts; // at this DPI
+    std::vector<HFONT> rowFonts;          // per row: the one its caption fits in (fitFont)
     HICON picture = nullptr;
     win32::Brushes brushes;
     std::size_t defaultButton = SIZE_MAX, cancelButton = SIZE_MAX;
@@ -72,9 +73,8 @@ struct WindowImpl {
     void applyDpi(UINT newDpi);
     void moveControl(std::size_t row);
     void loadPicture(std::size_t row);
-    void makeFonts();
-    void freeFonts();
-    HFONT fontOf(std::size_t row) const;
+    void fitFont(std::size_t row);
+    HFONT fontOf(std::size_t row) const { return rowFonts[row]; }
     void annotate();
 
     // Properties (properties.cpp).

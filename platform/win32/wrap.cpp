@@ -2,7 +2,6 @@
 
 #include "platform/win32/text.h"
 #include "platform/win32/window_impl.h"
-#include "platform/wrap.h"
 
 #include <string>
 #include <string_view>
@@ -18,6 +17,15 @@ std::u16string_view utf16(std::wstring_view text) {
 }
 
 } // namespace
+
+std::vector<LineSpan> labelLines(HDC dc, std::wstring_view text, int width) {
+    const auto advance = [&](std::size_t from, std::size_t to) {
+        SIZE s{};
+        GetTextExtentPoint32W(dc, text.data() + from, static_cast<int>(to - from), &s);
+        return static_cast<int>(s.cx);
+    };
+    return wrapLines(utf16(text), width, advance);
+}
 
 void paintWrappedLabel(HWND label) {
     PAINTSTRUCT ps;
@@ -41,13 +49,8 @@ void paintWrappedLabel(HWND label) {
     TEXTMETRICW tm{};
     GetTextMetricsW(dc, &tm);
     const std::wstring text = windowText(label);
-    const auto advance = [&](std::size_t from, std::size_t to) {
-        SIZE s{};
-        GetTextExtentPoint32W(dc, text.data() + from, static_cast<int>(to - from), &s);
-        return static_cast<int>(s.cx);
-    };
     int y = 0;
-    for (const LineSpan& line : wrapLines(utf16(text), client.right, advance)) {
+    for (const LineSpan& line : labelLines(dc, text, client.right)) {
         if (y >= client.bottom)
             break; // cut at the label's height
         ExtTextOutW(dc, 0, y, ETO_CLIPPED, &client, text.data() + line.begin,

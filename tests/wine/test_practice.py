@@ -214,8 +214,9 @@ def quit_ends_the_process(m):
     return m
 
 
-def run(dpi=DPI, cases=None):
-    """Runs `cases` (all of this file's by default) in order on one program at `dpi`."""
+def run(dpi=DPI, cases=None, fonts="japanese"):
+    """Runs `cases` (all of this file's by default) in order on one program at `dpi` in a prefix with `fonts`
+    (winharness.FONTS)."""
     program = []
 
     def start(fn):
@@ -255,7 +256,8 @@ def run(dpi=DPI, cases=None):
         ("Quit ends the process", quit_ends_the_process),
     ]
     try:
-        winharness.run_cases([(name, (start if i == 0 else after)(fn)) for i, (name, fn) in enumerate(cases)], dpi)
+        winharness.run_cases([(name, (start if i == 0 else after)(fn)) for i, (name, fn) in enumerate(cases)], dpi,
+                             fonts)
     finally:
         for m in program:
             m.kill()

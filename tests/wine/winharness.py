@@ -10,6 +10,7 @@ import json
 import os
 import select
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -22,11 +23,30 @@ from harness import wait_for, xdotool  # noqa: E402,F401
 PGOTHIC = "ＭＳ Ｐゴシック"
 
 
+# The fonts a prefix has, by name: whether "ＭＳ Ｐゴシック" is there (as IPAPGothic, what a Japanese Windows
+# has), and the UI (message) font where it is not Wine's own (Tahoma, without Japanese). Noto Sans CJK JP has a
+# taller line than ＭＳ Ｐゴシック, as Yu Gothic UI and Meiryo UI, the UI fonts of Japanese Windows, have.
+FONTS = {
+    "japanese": (True, None),
+    "fresh": (False, None),  # a Windows without the Japanese fonts: Wine picks some Japanese face instead
+    "tall-ui": (True, "Noto Sans CJK JP"),
+    "tall-ui-only": (False, "Noto Sans CJK JP"),
+}
+
+
+def message_font(face, height=-12):
+    """The registry's MessageFont value: a LOGFONTW of `face` in the Japanese charset, as hex bytes."""
+    data = struct.pack("<5l8B", height, 0, 0, 0, 400, 0, 0, 0, 128, 0, 0, 0, 0)
+    data += face.encode("utf-16-le").ljust(64, b"\0")
+    return ",".join("%02x" % b for b in data)
+
+
 class Wine:
     """Xvfb and a fresh Wine prefix for this test process, with what a Japanese Windows has: "ＭＳ Ｐゴシック"
-    is a proportional Gothic face (IPAPGothic here). `dpi` is the screen's logical DPI (LogPixels)."""
+    is a proportional Gothic face (IPAPGothic here). `dpi` is the screen's logical DPI (LogPixels); `fonts`
+    one of FONTS."""
 
-    def __init__(self, dpi=96):
+    def __init__(self, dpi=96, fonts="japanese"):
         self.dir = tempfile.mkdtemp(prefix="morvato-wine-")
         self.xvfb = None
         atexit.register(self.close)
@@ -42,12 +62,17 @@ class Wine:
                         WINEDLLOVERRIDES="mscoree,mshtml=", LANG="C.UTF-8")  # no Mono or Gecko to ask for
         self.run("wineboot", "-i")
         reg = os.path.join(self.dir, "settings.reg")
+        substitute, ui_font = FONTS[fonts]
         with open(reg, "w", encoding="utf-16") as f:
-            f.write("Windows Registry Editor Version 5.00\r\n\r\n"
-                    "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n"
-                    '"%s"="IPAPGothic"\r\n\r\n'
-                    "[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"
-                    '"LogPixels"=dword:%08x\r\n' % (PGOTHIC, dpi))
+            f.write("Windows Registry Editor Version 5.00\r\n\r\n")
+            if substitute:
+                f.write("[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n"
+                        '"%s"="IPAPGothic"\r\n\r\n' % PGOTHIC)
+            if ui_font:
+                f.write("[HKEY_CURRENT_USER\\Control Panel\\Desktop\\WindowMetrics]\r\n"
+                        '"MessageFont"=hex:%s\r\n\r\n' % message_font(ui_font))
+            f.write("[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"
+                    '"LogPixels"=dword:%08x\r\n' % dpi)
         self.run("wine", "reg", "import", reg)
         self.run("wineserver", "-w")  # every process, Wine's desktop too, starts afresh with these settings
         self.inspector = None
@@ -183,8 +208,9 @@ def check_unclipped(window, controls=None, edge=2):
     assert not cut, "text cut off: %r" % cut
 
 
-def run_cases(cases, dpi=96):
-    """Runs the cases in one X server and Wine prefix at `dpi`; each case starts the program it needs."""
+def run_cases(cases, dpi=96, fonts="japanese"):
+    """Runs the cases in one X server and Wine prefix at `dpi` with `fonts` (FONTS); each case starts the
+    program it needs."""
     global EXE, INSPECT, WINE
     EXE, INSPECT = (os.path.abspath(p) for p in sys.argv[1:3])
     missing = [p for p in (EXE, INSPECT, os.path.join(os.path.dirname(INSPECT), "measure_hook.dll"))
@@ -198,7 +224,7 @@ def run_cases(cases, dpi=96):
 
     def start():
         global WINE
-        WINE = Wine(dpi)
+        WINE = Wine(dpi, fonts)
 
     harness.run_cases(cases, start)
 

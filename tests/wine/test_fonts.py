@@ -1,0 +1,79 @@
+"""Every text of both windows is whole whatever fonts the machine has: in one Wine prefix of
+winharness.FONTS at one DPI, each shown caption's ink, measured in the program with the element's own font, lies
+within its element on every screen and after every caption change, and the elements end with the face the
+fallback order gives for those fonts.
+
+    test_fonts.py MORVATO_EXE INSPECT_EXE FONTS DPI"""
+
+import sys
+
+import test_about
+import test_practice
+from morvato_ui import ABOUT_TITLE, LONG, TO_PLAIN, TO_STANDARD
+from winharness import check_unclipped
+
+FONTS, DPI = sys.argv[3], int(sys.argv[4])
+
+# The faces texts end with, the first where it fits. Where the prefix has ＭＳ Ｐゴシック, the face the tables were
+# laid out with, it is taken, even over a Japanese UI font; where it has not, the UI font if that draws
+# Japanese, else (or where that does not fit) the face Wine puts in ＭＳ Ｐゴシック's place for the Japanese
+# charset: the monospaced IPA Gothic, wider.
+FACES = {"japanese": ("ＭＳ Ｐゴシック",), "fresh": ("IPAGothic",), "tall-ui": ("ＭＳ Ｐゴシック",),
+         "tall-ui-only": ("Noto Sans CJK JP", "IPAGothic")}[FONTS]
+# Where ＭＳ Ｐゴシック is there, every text keeps the size it was laid out at: its line height in pixels, at
+# 9 points for the elements without a font of their own, at 12 points for ハイスコア, at 20.25 for スコア.
+DESIGNED = {96: {"": 13, "ハイスコア": 17, "スコア\u3000": 29}, 144: {"": 20, "ハイスコア": 26, "スコア\u3000": 44}}
+
+
+def check_fonts(window):
+    """No text cut off, each in the face expected, and at the designed size where that face is there."""
+    check_unclipped(window)
+    shown = [c for c in window.controls() if c["text"] and "face" in c]
+    faces = {c["text"]: c["face"] for c in shown if c["face"] not in FACES}
+    assert not faces, "not in %s: %r" % (FACES, faces)
+    short = [c["face"] for c in shown if c["text"] in ("難易度", "OK(&O)")]  # fit in any face
+    assert short and all(face == FACES[0] for face in short), short
+    if FACES == ("ＭＳ Ｐゴシック",):
+        sizes = DESIGNED[DPI]
+        off = {c["text"]: c["line_height"] for c in shown if c["line_height"] != sizes.get(c["text"], sizes[""])}
+        assert not off, "not at the designed size: %r" % off
+
+
+def welcome(m):
+    check_fonts(m.wait_practice() and m.practice(extents=True))
+    return m
+
+
+def practice_screen(m):
+    test_practice.start_shows_the_first_target(m)
+    check_fonts(m.practice(extents=True))
+    return m
+
+
+def captions_changed(m):
+    """The buttons' and labels' other captions: masked entry, high difficulty with its long target."""
+    w = m.practice()
+    m.click(w, m.element(w, "cmdchange"))
+    w = m.practice()
+    m.click(w, m.element(w, "cmdchange2"))
+    w = m.wait_target(LONG[1])
+    w = m.practice(extents=True)
+    assert w.control("Button", TO_PLAIN) and w.control("Button", TO_STANDARD)
+    check_fonts(w)
+    return m
+
+
+def about(m):
+    test_about.open_about(m)
+    check_fonts(m.window(ABOUT_TITLE, extents=True))
+    return m
+
+
+if __name__ == "__main__":
+    where = "%s fonts at %d DPI" % (FONTS, DPI)
+    test_practice.run(DPI, [
+        ("welcome screen, %s: every text whole, in its face" % where, welcome),
+        ("practice screen, %s: every text whole, in its face" % where, practice_screen),
+        ("other captions, %s: every text whole, in its face" % where, captions_changed),
+        ("About, %s: every text whole, in its face" % where, about),
+    ], FONTS)
