@@ -24,6 +24,8 @@ using practice::Id;
 
 namespace {
 
+constexpr int focusSettles = 500; // ms: far more than settling takes, far less than a test's time limit
+
 // The practice window with the real 1 ms timer, shown and active; the verdict box records and returns.
 struct Live {
     fakes::ScriptedRandom random;
@@ -290,7 +292,8 @@ void TestForm1Input::focusFollowsTheEntryBox() {
     QCOMPARE(l.focus(), l.child(Id::Text1));
     QTest::keyClick(l.focus(), Qt::Key_X, Qt::AltModifier);
     QTRY_VERIFY(l.child(Id::Text2)->isVisible());
-    QTRY_COMPARE(l.focus(), l.child(Id::Text2));
+    // The focus settles as the handler returns: a wrong rule fails here at once rather than after a long wait.
+    QTRY_COMPARE_WITH_TIMEOUT(l.focus(), l.child(Id::Text2), focusSettles);
     const QString target = l.text(Id::Label8);
     QCOMPARE(target, "500000000000000"); // the long target drawn from 0.5
     QTest::keyClicks(l.focus(), target);
@@ -303,7 +306,7 @@ void TestForm1Input::focusFollowsTheEntryBox() {
     QCOMPARE(l.focus(), l.child(Id::Text2));
 
     QTest::keyClick(l.focus(), Qt::Key_X, Qt::AltModifier);
-    QTRY_COMPARE(l.focus(), l.child(Id::Text1));
+    QTRY_COMPARE_WITH_TIMEOUT(l.focus(), l.child(Id::Text1), focusSettles);
     QVERIFY(!l.child(Id::Text2)->isVisible());
     QTest::keyClicks(l.focus(), l.text(Id::Label8));
     QTest::keyClick(l.focus(), Qt::Key_Return);
