@@ -20,7 +20,7 @@ constexpr int snap(int twips) { return twips / px * px; }
 
 // Room around the plot: tick labels on the left, the unit above, the legend below.
 constexpr int axisRoom = 44 * px, rightRoom = 8 * px, topRoom = 24 * px, bottomRoom = 40 * px;
-constexpr int tickLength = 3 * px, markSize = 5 * px;
+constexpr int tickLength = 3 * px, markSize = 6 * px;
 
 std::vector<std::int64_t> timedTimes(std::span<const Answer> answers) {
     std::vector<std::int64_t> out;

@@ -66,6 +66,7 @@ private slots:
     void aHugePauseIsCutAndMarked();
     void wrongAnswersAreHatchedAndCrossed();
     void textAlternative();
+    void everyShapeOnWholePixels();
 };
 
 void TestChart::scaleHasFewRoundSteps_data() {
@@ -185,6 +186,22 @@ void TestChart::textAlternative() {
     QCOMPARE(record::describeChart(answers({{2000, true}, {70000, true}})),
              std::string("直近2問: 中央値 2.0秒, 最速 2.0秒, 最遅 2.0秒, 不正解 0問, 休止 1問"));
     QCOMPARE(record::describeChart(answers({{70000, false}})), std::string("直近1問: 不正解 1問, 休止 1問"));
+}
+
+// 15 twips make a pixel at the usual density: shapes on whole pixels stay sharp there and at twice it.
+void TestChart::everyShapeOnWholePixels() {
+    record::Record r;
+    for (int i = 0; i < 60; ++i)
+        r.add(record::Mode::Standard, 700 + i * 137 + (i == 30) * 90000, 7, i % 4 != 0);
+    for (const Shape& s : record::drawChart(r.recent(), width, height).shapes)
+        for (int v : {s.x, s.y, s.w, s.h})
+            QVERIFY2(v % 15 == 0, qPrintable(QStringLiteral("shape %1 %2 at %3,%4 %5x%6")
+                                                 .arg(int(s.kind))
+                                                 .arg(QString::fromStdString(s.text))
+                                                 .arg(s.x)
+                                                 .arg(s.y)
+                                                 .arg(s.w)
+                                                 .arg(s.h)));
 }
 
 QTEST_MAIN(TestChart)
