@@ -5,9 +5,10 @@
 //   inspect.exe --serve                                     one listing per line of stdin with those options
 //
 // Each visible top-level window with its child controls: class, text (WM_GETTEXT), rectangles, styles,
-// password character, owner, focus. --extents adds where each control's text paints with the control's own
-// font, on one line or, for a label that wraps, in lines of the label's width, so a test can tell whether a
-// text is cut off; that measuring needs measure_hook.dll beside inspect.exe.
+// password character, owner, focus. --extents adds, read inside the program, where each control's text paints
+// with the control's own font, on one line or, for a label that wraps, in lines of the label's width, so a test
+// can tell whether a text is cut off, the colour behind each control and a text box's input method; that needs
+// measure_hook.dll beside inspect.exe.
 
 #include "measure.h"
 
@@ -64,6 +65,15 @@ std::string rect(const RECT& r) {
 std::string handle(HWND h) { return h ? std::to_string(reinterpret_cast<UINT_PTR>(h)) : "null"; }
 
 std::string flag(bool b) { return b ? "true" : "false"; }
+
+// "#rrggbb", or null for none.
+std::string colour(COLORREF c) {
+    if (c == CLR_INVALID)
+        return "null";
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "\"#%02x%02x%02x\"", GetRValue(c), GetGValue(c), GetBValue(c));
+    return buf;
+}
 
 std::wstring className(HWND h) {
     wchar_t buf[256] = {};
@@ -146,7 +156,7 @@ public:
         return ",\"measured\":true,\"face\":" + quoted(result_->face) +
                ",\"line_height\":" + std::to_string(result_->lineHeight) +
                ",\"extent\":" + rect(result_->line) + ",\"wrapped\":" + rect(result_->wrapped) +
-               ",\"ink\":" + rect(result_->ink);
+               ",\"ink\":" + rect(result_->ink) + ",\"ime\":" + flag(result_->ime) + ",\"back\":" + colour(result_->back);
     }
 
 private:

@@ -3,7 +3,8 @@
 // control's own font. A font handle means nothing outside the process that made it, so the measuring happens
 // there, in measure_hook.dll, and the result comes back through a small named shared-memory block.
 // Cells are not enough to tell a cut-off text: a trailing ideographic space or an empty descent is no loss,
-// so the hook also paints the text off screen and reports where its ink falls.
+// so the hook also paints the text off screen and reports where its ink falls. Two more things are only to be
+// read from inside: the colour behind the control and a text box's input method.
 
 #include <windows.h>
 
@@ -19,6 +20,8 @@ struct Result {
     RECT ink;         // the pixels that layout paints, unclipped, from the same origin (empty: none)
     LONG lineHeight;  // tmHeight of the font
     wchar_t face[32]; // the face the font resolved to
+    LONG ime;         // a text box: whether an input method context is associated with it (ImmGetContext)
+    COLORREF back;    // the colour of the brush the parent hands the control to paint its back with
 };
 
 } // namespace measure

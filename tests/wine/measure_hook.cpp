@@ -5,6 +5,8 @@
 
 #include "measure.h"
 
+#include <imm.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -124,6 +126,20 @@ void measureControl(HWND h, measure::Result& out) {
     out.ink = inkOf(dc, GetCurrentObject(dc, OBJ_FONT), text, lines, prefix, tm.tmHeight, area);
     out.lineHeight = tm.tmHeight;
     GetTextFaceW(dc, 32, out.face);
+    // The back colour the control paints with, asked of its parent as the control itself asks; a text box
+    // that takes typing asks with WM_CTLCOLOREDIT, anything else with WM_CTLCOLORSTATIC.
+    wchar_t cls[16] = {};
+    GetClassNameW(h, cls, 16);
+    const bool edit = lstrcmpiW(cls, L"Edit") == 0;
+    const bool typing = edit && !(GetWindowLongW(h, GWL_STYLE) & ES_READONLY) && IsWindowEnabled(h);
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(h), typing ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(h)));
+    LOGBRUSH lb{};
+    out.back = brush && GetObjectW(brush, sizeof lb, &lb) ? lb.lbColor : CLR_INVALID;
+    HIMC context = edit ? ImmGetContext(h) : nullptr;
+    out.ime = context != nullptr;
+    if (context)
+        ImmReleaseContext(h, context);
     SelectObject(dc, old);
     ReleaseDC(h, dc);
 }

@@ -2,7 +2,10 @@
 About dialog. Wine runs as a virtual desktop, so it draws the windows' frames itself, as Windows does; the
 windows stand where their tables put them, so the clicks go to the elements' places at 96 DPI.
 
-    tests/wine/screenshots.py MORVATO_EXE OUT_DIR"""
+    tests/wine/screenshots.py MORVATO_EXE OUT_DIR [FONTS]
+
+FONTS is one of winharness.FONTS, "japanese" by default; the pictures of another are named after it
+(windows-fresh-practice.png)."""
 
 import os
 import subprocess
@@ -14,10 +17,12 @@ import winharness
 from harness import xdotool
 
 EXE, OUT = (os.path.abspath(p) for p in sys.argv[1:3])
+FONTS = sys.argv[3] if len(sys.argv) > 3 else "japanese"
+NAME = "windows-" if FONTS == "japanese" else "windows-%s-" % FONTS
 PRACTICE = (145, 146)  # client origins in pixels: 2175, 2190 and 2340, 1935 twips
 ABOUT = (156, 129, 382, 251)
 
-wine = winharness.Wine()
+wine = winharness.Wine(fonts=FONTS)
 # A Japanese Windows draws Japanese in the caption and message fonts too; Wine's prefix needs font links for it.
 links = os.path.join(wine.dir, "links.reg")
 with open(links, "w", encoding="utf-16") as f:
@@ -61,18 +66,18 @@ for _ in range(30):  # Wine's desktop comes first, the window a moment later
     frame = frame_of_practice(welcome)
     if frame[2] > 529:
         break
-crop(welcome, frame, "windows-welcome.png")
+crop(welcome, frame, NAME + "welcome.png")
 click(152, 156)  # Start
 time.sleep(0.5)
 click(150, 137)  # the entry box: the placeholder goes
 xdotool("type", "--delay", "30", "2808")
-crop(screen(), frame, "windows-practice.png")
+crop(screen(), frame, NAME + "practice.png")
 click(156, 284)  # バージョン情報
 # The About dialog's frame has the same borders as the practice window's around its client area.
 left, top = PRACTICE[0] - frame[0], PRACTICE[1] - frame[1]
 right = frame[0] + frame[2] - (PRACTICE[0] + 529)
 bottom = frame[1] + frame[3] - (PRACTICE[1] + 301)
 crop(screen(), (ABOUT[0] - left, ABOUT[1] - top, ABOUT[2] + left + right, ABOUT[3] + top + bottom),
-     "windows-about.png")
+     NAME + "about.png")
 xdotool("key", "Escape")
 wine.close()

@@ -76,4 +76,4 @@ if __name__ == "__main__":
         ("practice screen, %s: every text whole, in its face" % where, practice_screen),
         ("other captions, %s: every text whole, in its face" % where, captions_changed),
         ("About, %s: every text whole, in its face" % where, about),
-    ], FONTS)
+    ], fonts=FONTS)

@@ -70,6 +70,16 @@ def start_shows_the_first_target(m):
     return m
 
 
+def entries_without_input_method(m):
+    """A Japanese input method left on would turn typed digits into full-width ones ("１２３"), judged wrong:
+    every text box, the hidden Text2 too, has none."""
+    boxes = m.practice(extents=True).controls("Edit", visible=None)
+    assert len(boxes) == 10 and all(b["measured"] for b in boxes), boxes
+    with_ime = [(b["text"], b["rect"]) for b in boxes if b["ime"]]
+    assert not with_ime, "an input method on %r" % with_ime
+    return m
+
+
 def right_answer(m):
     w = m.practice()
     m.click(w, m.entry(w))
@@ -214,9 +224,9 @@ def quit_ends_the_process(m):
     return m
 
 
-def run(dpi=DPI, cases=None, fonts="japanese"):
-    """Runs `cases` (all of this file's by default) in order on one program at `dpi` in a prefix with `fonts`
-    (winharness.FONTS)."""
+def run(dpi=DPI, cases=None, **prefix):
+    """Runs `cases` (all of this file's by default) in order on one program at `dpi` in a prefix with the fonts
+    and colours of `prefix` (winharness.Wine)."""
     program = []
 
     def start(fn):
@@ -245,6 +255,7 @@ def run(dpi=DPI, cases=None, fonts="japanese"):
         ("welcome screen: no text cut off", nothing_cut_off),
         ("Start shows the practice screen and the run's first target %d" % SHORT[0], start_shows_the_first_target),
         ("practice screen: no text cut off", nothing_cut_off),
+        ("no text box has an input method", entries_without_input_method),
         ("a right answer: verdict box, counted in Text3 and Text7", right_answer),
         ("a wrong answer sent with keypad Enter: counted in Text5 and Text9", wrong_answer_with_keypad_enter),
         ("masked entry shows '*' and keeps the digits", masked_entry),
@@ -257,7 +268,7 @@ def run(dpi=DPI, cases=None, fonts="japanese"):
     ]
     try:
         winharness.run_cases([(name, (start if i == 0 else after)(fn)) for i, (name, fn) in enumerate(cases)], dpi,
-                             fonts)
+                             **prefix)
     finally:
         for m in program:
             m.kill()

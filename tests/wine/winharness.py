@@ -44,9 +44,9 @@ def message_font(face, height=-12):
 class Wine:
     """Xvfb and a fresh Wine prefix for this test process, with what a Japanese Windows has: "ＭＳ Ｐゴシック"
     is a proportional Gothic face (IPAPGothic here). `dpi` is the screen's logical DPI (LogPixels); `fonts`
-    one of FONTS."""
+    one of FONTS; `colours` system colours by their registry names ("InactiveTitleText": (r, g, b), ...)."""
 
-    def __init__(self, dpi=96, fonts="japanese"):
+    def __init__(self, dpi=96, fonts="japanese", colours=None):
         self.dir = tempfile.mkdtemp(prefix="morvato-wine-")
         self.xvfb = None
         atexit.register(self.close)
@@ -71,6 +71,9 @@ class Wine:
             if ui_font:
                 f.write("[HKEY_CURRENT_USER\\Control Panel\\Desktop\\WindowMetrics]\r\n"
                         '"MessageFont"=hex:%s\r\n\r\n' % message_font(ui_font))
+            if colours:
+                f.write("[HKEY_CURRENT_USER\\Control Panel\\Colors]\r\n" +
+                        "".join('"%s"="%d %d %d"\r\n' % (name, *rgb) for name, rgb in colours.items()) + "\r\n")
             f.write("[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"
                     '"LogPixels"=dword:%08x\r\n' % dpi)
         self.run("wine", "reg", "import", reg)
@@ -208,9 +211,9 @@ def check_unclipped(window, controls=None, edge=2):
     assert not cut, "text cut off: %r" % cut
 
 
-def run_cases(cases, dpi=96, fonts="japanese"):
-    """Runs the cases in one X server and Wine prefix at `dpi` with `fonts` (FONTS); each case starts the
-    program it needs."""
+def run_cases(cases, dpi=96, **prefix):
+    """Runs the cases in one X server and Wine prefix at `dpi`, with the fonts and colours of `prefix` (see
+    Wine); each case starts the program it needs."""
     global EXE, INSPECT, WINE
     EXE, INSPECT = (os.path.abspath(p) for p in sys.argv[1:3])
     missing = [p for p in (EXE, INSPECT, os.path.join(os.path.dirname(INSPECT), "measure_hook.dll"))
@@ -224,7 +227,7 @@ def run_cases(cases, dpi=96, fonts="japanese"):
 
     def start():
         global WINE
-        WINE = Wine(dpi, fonts)
+        WINE = Wine(dpi, **prefix)
 
     harness.run_cases(cases, start)
 
