@@ -24,13 +24,15 @@ ABOUT = (156, 129, 382, 251)
 
 wine = winharness.Wine(fonts=FONTS)
 # A Japanese Windows draws Japanese in the caption and message fonts too; Wine's prefix needs font links for it.
+# The other font sets are shown as they are: a link would give their UI font Japanese glyphs.
 links = os.path.join(wine.dir, "links.reg")
 with open(links, "w", encoding="utf-16") as f:
     f.write("Windows Registry Editor Version 5.00\r\n\r\n"
             "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink]\r\n"
             '"Tahoma"=hex(7):%s\r\n' % ",".join("%02x,00" % b for b in b"ipagp.ttf,IPAPGothic\0\0"))
-wine.run("wine", "reg", "import", links)
-wine.run("wineserver", "-w")
+if FONTS == "japanese":
+    wine.run("wine", "reg", "import", links)
+    wine.run("wineserver", "-w")
 wine.start("explorer", "/desktop=shots,1024x768", EXE)
 scratch = tempfile.mkdtemp()
 
@@ -66,7 +68,8 @@ for _ in range(30):  # Wine's desktop comes first, the window a moment later
     frame = frame_of_practice(welcome)
     if frame[2] > 529:
         break
-crop(welcome, frame, NAME + "welcome.png")
+if FONTS == "japanese":
+    crop(welcome, frame, NAME + "welcome.png")
 click(152, 156)  # Start
 time.sleep(0.5)
 click(150, 137)  # the entry box: the placeholder goes
