@@ -75,6 +75,23 @@ HWND mainWindow() {
     return openFrames.empty() ? nullptr : openFrames.front()->hwnd;
 }
 
+namespace {
+
+// A window out of the taskbar that is closing while active hands the activation to the program's main window
+// first: Windows would activate its owner, which is hidden, and so whatever window lies next, perhaps another
+// program's. The user came from the main window; the keys go back there.
+void closing(WindowImpl& d) {
+    if (d.frame.inTaskbar || GetActiveWindow() != d.hwnd)
+        return;
+    for (WindowImpl* other : openFrames)
+        if (other != &d && other->frame.inTaskbar && IsWindowEnabled(other->hwnd)) {
+            SetActiveWindow(other->hwnd);
+            return;
+        }
+}
+
+} // namespace
+
 HWND hiddenOwner() {
     static const HWND owner = CreateWindowExW(0, formClassName(), L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                               GetModuleHandleW(nullptr), nullptr);
@@ -126,8 +143,11 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         }
         return 0;
     case WM_CONTEXTMENU: // from the frame, and from labels and buttons, which pass it on
-        d->showMenu(reinterpret_cast<HWND>(wp) == hwnd ? GetFocus() : reinterpret_cast<HWND>(wp), lp);
+        d->showMenu(reinterpret_cast<HWND>(wp), lp);
         return 0;
+    case WM_CLOSE: // the close box, Alt+F4
+        closing(*d);
+        break;
     case WM_SYSCOMMAND:
         if (d->systemCommand(wp))
             return 0;
@@ -259,8 +279,10 @@ void Window::raise(Focus focus) {
 }
 
 void Window::close() {
-    if (d_->hwnd)
+    if (d_->hwnd) {
+        win32::closing(*d_);
         DestroyWindow(d_->hwnd);
+    }
 }
 
 bool Window::isOpen() const { return d_->open && d_->hwnd; }
