@@ -1,6 +1,6 @@
-"""Takes the README's pictures of the Windows build under Wine: the welcome screen, the practice screen and the
-About dialog. Wine runs as a virtual desktop, so it draws the windows' frames itself, as Windows does; the
-windows stand where their tables put them, so the clicks go to the elements' places at 96 DPI.
+"""Takes the README's pictures of the Windows build under Wine: the welcome screen, the practice screen, the
+About dialog and the practice record. Wine runs as a virtual desktop, so it draws the windows' frames itself, as
+Windows does; the windows stand where their tables put them, so the clicks go to the elements' places at 96 DPI.
 
     tests/wine/screenshots.py MORVATO_EXE OUT_DIR [FONTS]
 
@@ -83,4 +83,33 @@ bottom = frame[1] + frame[3] - (PRACTICE[1] + 301)
 crop(screen(), (ABOUT[0] - left, ABOUT[1] - top, ABOUT[2] + left + right, ABOUT[3] + top + bottom),
      NAME + "about.png")
 xdotool("key", "Escape")
+
+
+def record_picture():
+    """A few answers at a learner's pace, a wrong one among them, then F2: the record window beside the
+    practice. Its frame's right and bottom edges are where the pictures before and after differ last; its
+    size is its client area, 560 x 461, with the practice window's borders."""
+    time.sleep(0.5)
+    click(150, 137)  # back into the entry box
+    for typed, pause in (("25", 1.2), ("1", 2.5), ("600054", 0.8), ("396705", 1.6)):
+        time.sleep(pause)
+        xdotool("type", "--delay", "150", typed)
+        xdotool("key", "Return")
+        time.sleep(1.0)
+        xdotool("key", "Return")  # the verdict box
+        time.sleep(0.5)
+    before = screen()
+    os.rename(before, before + ".before.png")
+    xdotool("key", "F2")
+    after = screen()
+    changed = subprocess.run(["convert", before + ".before.png", after, "-compose", "difference", "-composite",
+                              "-format", "%@", "info:"], capture_output=True, text=True, check=True).stdout
+    size, x, y = changed.split("+")
+    w, h = (int(n) for n in size.split("x"))
+    width, height = 560 + left + right, 461 + top + bottom
+    crop(after, (int(x) + w - width, int(y) + h - height, width, height), NAME + "record.png")
+
+
+if FONTS == "japanese":
+    record_picture()
 wine.close()
