@@ -27,9 +27,9 @@ LONG = [280824542045593, 936750590801239, 600054025650024, 396704614162445, 9433
 # The practice window: client size, then each element (lines and the timer are no controls) with its class,
 # text when the window opens, whether it is shown on the welcome screen and on the practice screen, and its
 # rectangle in the client area at 96 and at 144 DPI. Label8, the target, fits its width to its digits.
-PRACTICE_CLIENT = {96: (529, 301), 144: (794, 452)}
+PRACTICE_CLIENT = {96: (529, 301), 120: (662, 377), 144: (794, 452)}
 PRACTICE = [
-    # name, class, text, welcome, practice, at 96 DPI, at 144 DPI
+    # name, class, text, welcome, practice, at 96 DPI, at 144 DPI (rect_of gives 120 DPI)
     ("Label1", "Static", WELCOME, True, False, (8, 8, 289, 41), (12, 12, 434, 62)),
     ("Label3", "Static", "上の数字をするべく間違えないようにして打ってください", False, True, (8, 64, 289, 17),
      (12, 96, 434, 26)),
@@ -67,11 +67,12 @@ PRACTICE = [
     ("Text8", "Edit", "0", True, True, (400, 264, 41, 18), (600, 396, 62, 27)),
     ("Text10", "Edit", "0", True, True, (472, 264, 41, 18), (708, 396, 62, 27)),
 ]
-LABEL8_AT = {96: {"standard": (136, 24), "high": (104, 24)}, 144: {"standard": (204, 36), "high": (156, 36)}}
+LABEL8_AT = {96: {"standard": (136, 24), "high": (104, 24)}, 120: {"standard": (170, 30), "high": (130, 30)},
+             144: {"standard": (204, 36), "high": (156, 36)}}
 BOXES = ("Text3", "Text5", "Text4", "Text6", "Text7", "Text9", "Text8", "Text10")
 
 # The About dialog, all elements shown. The picture box fits the 32 x 32 picture, scaled with the DPI.
-ABOUT_CLIENT = {96: (382, 251), 144: (573, 377)}
+ABOUT_CLIENT = {96: (382, 251), 120: (478, 314), 144: (573, 377)}
 ABOUT = [
     ("lblTitle", "Static", "Morvato", (70, 16, 259, 32), (105, 24, 389, 48)),
     ("lblVersion", "Static", "ﾊﾞｰｼﾞｮﾝ 1.0.0", (70, 52, 259, 15), (105, 78, 389, 23)),
@@ -80,12 +81,16 @@ ABOUT = [
     ("Label1", "Static", None, (8, 192, 265, 57), (12, 288, 398, 86)),  # the credit: "作成者：" and names
     ("cmdOK", "Button", "OK(&O)", (283, 192, 92, 23), (425, 288, 138, 35)),
 ]
-PICTURE = {96: (16, 16, 32, 32), 144: (24, 24, 48, 48)}
+PICTURE = {96: (16, 16, 32, 32), 120: (20, 20, 40, 40), 144: (24, 24, 48, 48)}
 
 WS_THICKFRAME, WS_MINIMIZEBOX, WS_MAXIMIZEBOX, WS_SYSMENU = 0x40000, 0x20000, 0x10000, 0x80000
 
 
 def rect_of(dpi, r96, r144):
+    """A rectangle at `dpi`. At 120 DPI a pixel is 12 twips: every place and size in these tables is a whole
+    number of 15-twip pixels at 96 DPI, so at 120 it is 1.25 times that, halves rounded away from zero."""
+    if dpi == 120:
+        return tuple(int(v * 5 / 4 + 0.5) for v in r96)
     return {96: r96, 144: r144}[dpi]
 
 

@@ -9,7 +9,7 @@ last one left it.
 import time
 
 import winharness
-from morvato_ui import (BOXES, CORRECT, LABEL8_AT, LONG, PLACEHOLDER, PRACTICE, PRACTICE_CLIENT, SHORT, TITLE,
+from morvato_ui import (BOXES, CORRECT, LABEL8_AT, LONG, PLACEHOLDER, PRACTICE, PRACTICE_CLIENT, SHORT, TITLE, rect_of,
                         TO_HIGH, TO_MASKED, TO_PLAIN, TO_STANDARD, WRONG, WS_MAXIMIZEBOX, WS_MINIMIZEBOX, WS_SYSMENU,
                         WS_THICKFRAME, MESSAGE_BOX, Morvato, verdict_text)
 from winharness import check_unclipped, wait_for
@@ -25,7 +25,7 @@ def check_screen(m, window, screen):
         if name in ("Text1", "Text2"):
             continue
         shown = flags_and_rects[shown_column - 3]
-        rect = flags_and_rects[2] if m.dpi == 96 else flags_and_rects[3]
+        rect = rect_of(m.dpi, *flags_and_rects[2:4])
         c = m.element(window, name)
         assert tuple(c["rect"]) == rect, (name, c["rect"], rect)
         assert c["visible"] == shown, (name, "shown" if c["visible"] else "hidden", screen)
