@@ -132,6 +132,9 @@ struct Frame {
     int left, top, width, height; // client area, twips
     Style style = Style::Sizable;
     bool inTaskbar = true;
+    // The program runs on while this window is open, after the others have closed; a window that only
+    // accompanies them (the record) does not keep it.
+    bool keepsRunning = true;
 };
 
 } // namespace platform

@@ -4,9 +4,12 @@ namespace record {
 
 using namespace platform;
 
-// Beside the practice window where the screen has room; moved onto the screen where it has not.
-const Frame frmRecordFrame{"frmRecord", text::title, 10200, 2190, 8400, 6915, Frame::Style::FixedDialog,
-                           false};
+// Beside the practice window where the screen has room; moved onto the screen where it has not. It
+// accompanies the practice: closing the practice window ends the program with it open.
+const Frame frmRecordFrame{
+    "frmRecord",           text::title, 10200, 2190, 8400, 6915, Frame::Style::FixedDialog,
+    /*inTaskbar=*/false,
+    /*keepsRunning=*/false};
 
 namespace {
 

@@ -145,7 +145,7 @@ Window::Window(const Frame& frame, std::span<const Element> elements, Timers& ti
     d_->fixedSize = frame.style == Frame::Style::FixedDialog;
     f.setObjectName(toQString(frame.name));
     f.setWindowTitle(toQString(frame.caption));
-    f.setAttribute(Qt::WA_QuitOnClose);
+    f.setAttribute(Qt::WA_QuitOnClose, frame.keepsRunning);
     if (d_->fixedSize)
         f.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint);

@@ -237,7 +237,9 @@ void WindowImpl::destroyed() {
         return;
     if (closed)
         closed();
-    if (win32::openFrames.empty()) // the last window of the program is gone
+    // The last window that keeps the program running is gone: the others go with the process.
+    if (std::none_of(win32::openFrames.begin(), win32::openFrames.end(),
+                     [](const WindowImpl* d) { return d->frame.keepsRunning; }))
         PostQuitMessage(0);
 }
 

@@ -121,6 +121,13 @@ def shift_f10_hands_it_the_focus():
         p.app.key("Escape")
         harness.wait_for("the record window to close", lambda: not p.record_window())
         assert p.app.proc.poll() is None
+
+        # It only accompanies the practice: the practice window's close box ends the program with it open.
+        p.app.focus_window(p.wid)
+        p.app.key("F2")
+        harness.wait_for("the record window again", p.record_window)
+        p.app.send_close(p.wid)
+        assert p.app.wait_exit() == 0
     finally:
         p.app.kill()
 
@@ -151,6 +158,7 @@ if __name__ == "__main__":
     harness.run_cases([
         ("F2 opens the record beside the practice; its figures match the test's stopwatch",
          f2_then_figures_against_the_stopwatch),
-        ("Shift+F10 and the menu item open it with the focus on the first figure", shift_f10_hands_it_the_focus),
+        ("Shift+F10 and the menu item open it with the focus on the first figure; closing the practice window "
+         "ends the program with it open", shift_f10_hands_it_the_focus),
         ("Orca names a figure and reads its value", orca_reads_a_figure),
     ], start=lambda: harness.session("openbox"))

@@ -2,7 +2,7 @@
 Answers typed at a known pace, right and wrong; F2 shows the record and leaves the keys in the entry box; the
 window follows the next answer; Shift+F10's menu brings the same window to the front with the focus; its
 figures and its chart's text alternative, checked against the test's own stopwatch; the copy on the
-clipboard, the reset, Esc, Enter and 閉じる; nothing cut off; Quit with it open. The cases run in order on
+clipboard, the reset, Esc, Enter and 閉じる; nothing cut off; the close box and Quit with it open. The cases run in order on
 one program.
 
     test_record.py MORVATO_EXE INSPECT_EXE [DPI]"""
@@ -244,13 +244,24 @@ def closes_with_esc_enter_and_its_button(m):
     return m
 
 
-def quit_with_the_record_open(m):
+def closing_or_quitting_with_the_record_open(m):
+    """The record only accompanies the practice: the practice window's close box ends the program with it
+    open (an open About dialog would keep it running; the record does not), and so does Quit."""
     m.focus(m.practice())
     m.key("F2")
     wait_for("the record window", lambda: record(m))
-    m.focus(m.practice())
-    m.key("alt+q")  # 終了(&Q)
+    m.close_box(m.practice())
     assert m.wait_exit() == 0
+    again = test_practice.Morvato(m.dpi)
+    try:
+        again.focus(again.wait_practice())
+        again.key("F2")
+        wait_for("the record window", lambda: record(again))
+        again.focus(again.practice())
+        again.key("alt+q")  # 終了(&Q)
+        assert again.wait_exit() == 0
+    finally:
+        again.kill()
     return m
 
 
@@ -292,5 +303,6 @@ if __name__ == "__main__":
         ("記録をリセット(&R) empties the record, not the scoreboard", reset_starts_the_record_afresh),
         ("閉じる, Esc and Enter close it and give the keys back to the entry box",
          closes_with_esc_enter_and_its_button),
-        ("Quit ends the process with the record open", quit_with_the_record_open),
+        ("the practice window's close box, and Quit, end the process with the record open",
+         closing_or_quitting_with_the_record_open),
     ])
