@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 using platform::Rgb;
 
 Q_DECLARE_METATYPE(Rgb)
@@ -43,9 +45,12 @@ void TestInks::everyMarkReads() {
     QFETCH(Rgb, link);
     const platform::Inks k = platform::chartInks(base, text, highlight, link);
     QCOMPARE(k.back.r, base.r);
-    for (platform::Ink ink :
-         {platform::Ink::Text, platform::Ink::Right, platform::Ink::Wrong, platform::Ink::Median})
-        QVERIFY2(platform::contrastRatio(platform::inkOf(k, ink), base) >= 4.5, QTest::toString(int(ink)));
+    const std::pair<platform::Ink, const char*> marks[] = {{platform::Ink::Text, "text"},
+                                                           {platform::Ink::Right, "right answers"},
+                                                           {platform::Ink::Wrong, "wrong answers"},
+                                                           {platform::Ink::Median, "median"}};
+    for (auto [ink, what] : marks)
+        QVERIFY2(platform::contrastRatio(platform::inkOf(k, ink), base) >= 4.5, what);
     const Rgb right = platform::inkOf(k, platform::Ink::Right),
               wrong = platform::inkOf(k, platform::Ink::Wrong);
     QVERIFY(right.r != wrong.r || right.g != wrong.g || right.b != wrong.b);

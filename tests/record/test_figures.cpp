@@ -22,16 +22,27 @@
 #include <string>
 #include <vector>
 
-// Every allocation of the process is counted, so a test can tell that adding answers takes no memory.
+// Every allocation of the process is counted, so a test can tell that adding answers takes no memory. Every
+// plain form of new and delete is replaced, so what one allocates the other frees.
 static std::atomic<long> allocations{0};
-void* operator new(std::size_t n) {
+static void* counted(std::size_t n) {
     ++allocations;
-    if (void* p = std::malloc(n ? n : 1))
+    return std::malloc(n ? n : 1);
+}
+void* operator new(std::size_t n) {
+    if (void* p = counted(n))
         return p;
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using practice::Id;
 
