@@ -42,6 +42,8 @@ void RecordWindow::open(platform::Focus focus) {
     w.onEvent(+Id::cmdClose, [&w] { onCloseClick(w); });
     showFigures(w, r);
     w.show(focus);
+    if (focus == platform::Focus::Take) // chosen from the menu: the keys go to it, window manager or not
+        w.raise(focus);
 }
 
 void RecordWindow::refresh() {

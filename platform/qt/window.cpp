@@ -294,8 +294,6 @@ void Window::show(Focus focus) {
     }
     d_->place();
     d_->form.show();
-    if (focus == Focus::Take) // also where no window manager hands new windows the focus; Qt waits for the map
-        d_->form.activateWindow();
     // The focus starts on the first visible element in tab order.
     const std::size_t first =
         firstInTabOrder(d_->elements, [this](std::size_t i) { return d_->focusable(i); });

@@ -23,6 +23,13 @@ class WithAbout(Practice):
         harness.wait_for("the About dialog", self.dialogs)
         return harness.wait_for("its X window", lambda: self.app.x_window(382, 251))
 
+    def focus_dialog(self, wid):
+        """The X focus on the dialog, and the program aware of it: Qt sends keys to the window it takes for
+        focused, and without a window manager it learns of the X focus a moment after xdotool does."""
+        self.app.focus_window(wid)
+        harness.wait_for("the dialog active", lambda: any(
+            d.getState().contains(self.app.pyatspi.STATE_ACTIVE) for d in self.dialogs()))
+
     def closed(self):
         return not self.dialogs() and not self.app.x_window(382, 251)
 
@@ -55,7 +62,7 @@ def open_read_and_close_every_way():
             if close == "close box":
                 p.app.send_close(dlg)
             else:
-                p.app.focus_window(dlg)
+                p.focus_dialog(dlg)
                 p.app.key(close)
             harness.wait_for("the dialog to close with " + close, p.closed)
         assert p.app.proc.poll() is None
@@ -77,7 +84,7 @@ def practise_beside_it_then_close_the_practice_window():
         harness.wait_for("the practice window to close", lambda: not p.app.x_window(529, 301))
         assert p.dialogs(), "the dialog answers on the accessibility bus"
         assert p.app.proc.poll() is None, "the open dialog keeps the program running"
-        p.app.focus_window(dlg)
+        p.focus_dialog(dlg)
         p.app.key("Escape")
         assert p.app.wait_exit() == 0
     finally:

@@ -48,7 +48,7 @@ class Wine:
 
     def __init__(self, dpi=96, fonts="japanese", colours=None):
         self.dir = tempfile.mkdtemp(prefix="morvato-wine-")
-        self.xvfb = None
+        self.xvfb = self.inspector = None  # close() ends whatever was started, even if setting up fails
         atexit.register(self.close)
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
@@ -61,6 +61,7 @@ class Wine:
         self.env = dict(os.environ, WINEPREFIX=os.path.join(self.dir, "prefix"), WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=", LANG="C.UTF-8")  # no Mono or Gecko to ask for
         self.run("wineboot", "-i")
+        self.run("wineserver", "-w")  # the new prefix settled before its registry is written to
         reg = os.path.join(self.dir, "settings.reg")
         substitute, ui_font = FONTS[fonts]
         with open(reg, "w", encoding="utf-16") as f:
@@ -76,9 +77,12 @@ class Wine:
                         "".join('"%s"="%d %d %d"\r\n' % (name, *rgb) for name, rgb in colours.items()) + "\r\n")
             f.write("[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"
                     '"LogPixels"=dword:%08x\r\n' % dpi)
-        self.run("wine", "reg", "import", reg)
+        try:
+            self.run("wine", "reg", "import", reg)
+        except subprocess.CalledProcessError:  # seen once on a loaded machine: a second try goes through
+            self.run("wineserver", "-w")
+            self.run("wine", "reg", "import", reg)
         self.run("wineserver", "-w")  # every process, Wine's desktop too, starts afresh with these settings
-        self.inspector = None
 
     def run(self, *command):
         subprocess.run(command, env=self.env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
