@@ -36,8 +36,12 @@ std::int64_t medianOf(const std::vector<std::int64_t>& sorted) {
     return (sorted[(n - 1) / 2] + sorted[n / 2] + 1) / 2;
 }
 
+// A tick's label without its unit: "2", "0.5".
 std::string secondsLabel(std::int64_t ms) {
-    return ms % 1000 == 0 ? std::to_string(ms / 1000) : seconds(ms).substr(0, seconds(ms).size() - 3);
+    if (ms % 1000 == 0)
+        return std::to_string(ms / 1000);
+    const std::string s = seconds(ms);
+    return s.substr(0, s.size() - std::string_view("秒").size());
 }
 
 Shape text(int x, int y, std::string s, Align align) {

@@ -65,8 +65,8 @@ private:
         std::vector<std::uint32_t> histogram; // timed answers by time, in steps of histogramStepMs
     };
     std::array<Tally, 2> tallies_;                 // standard, high
-    std::array<Answer, chartAnswers> recent_ = {}; // a ring: the next answer goes to next_ % chartAnswers
-    std::int64_t count_ = 0;
+    std::array<Answer, chartAnswers> recent_ = {}; // a ring: answer number n lies at (n - 1) % chartAnswers
+    std::int64_t count_ = 0;                       // answers since the record began
 };
 
 } // namespace record

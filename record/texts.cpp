@@ -43,8 +43,7 @@ std::string cellText(const Figures& f, Row row) {
     case Row::Rate:
         return orNone(f.ratePermille, percent);
     case Row::Speed:
-        return orNone(
-            f.keysPerMinute, +[](std::int64_t n) { return grouped(n); });
+        return orNone(f.keysPerMinute, grouped);
     case Row::Time:
         return orNone(f.medianMs, seconds);
     case Row::Fastest:

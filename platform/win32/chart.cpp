@@ -2,15 +2,13 @@
 
 #include "platform/inks.h"
 #include "platform/twips.h"
+#include "platform/win32/look.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window_impl.h"
 
 namespace platform::win32 {
 
 namespace {
-
-Rgb toRgb(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c), true}; }
-COLORREF toColorRef(Rgb c) { return RGB(c.r, c.g, c.b); }
 
 void paintShapes(HDC dc, const Drawing& drawing, const Inks& inks, UINT dpi) {
     const int d = static_cast<int>(dpi);

@@ -197,6 +197,11 @@ bool Fonts::fits(HFONT font, std::wstring_view text, const Room& room) {
     SelectObject(dc_, old);
     if (widest > room.width)
         return false;
+    // Lines whose cells lie within the room paint within it; only a line taller than the room (a large
+    // face's leading) needs its ink looked at. Most captions stop here, the program's writes on each answer
+    // among them.
+    if (static_cast<int>(lines.size()) * tm.tmHeight <= room.height)
+        return true;
     auto [top, bottom] = inkRows(dc_, font, text, lines, tm.tmHeight, widest, flags);
     if (room.centred) { // the line's cell in the middle
         const int shift = (room.height - static_cast<int>(tm.tmHeight)) / 2;

@@ -10,9 +10,6 @@ namespace platform::win32 {
 
 namespace {
 
-Rgb toRgb(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c), true}; }
-COLORREF toColorRef(Rgb c) { return RGB(c.r, c.g, c.b); }
-
 int sysColorIndex(SysColor c) {
     switch (c) {
     case SysColor::InactiveCaptionText:

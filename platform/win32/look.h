@@ -12,6 +12,9 @@
 
 namespace platform::win32 {
 
+inline Rgb toRgb(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c), true}; }
+inline COLORREF toColorRef(Rgb c) { return RGB(c.r, c.g, c.b); }
+
 struct Colours {
     COLORREF text, back;
 };

@@ -5,6 +5,8 @@
 #include "platform/win32/text.h"
 #include "platform/win32/window_impl.h"
 
+#include <iterator>
+
 namespace platform {
 
 namespace {
@@ -32,29 +34,21 @@ void addEditItems(HMENU m, HWND box) {
     }
 }
 
+// The message each editing command sends the box, in the order of EditCommand.
+struct EditMessage {
+    UINT message;
+    WPARAM wp;
+    LPARAM lp;
+};
+constexpr EditMessage editMessages[] = {{WM_UNDO, 0, 0},  {WM_CUT, 0, 0},   {WM_COPY, 0, 0},
+                                        {WM_PASTE, 0, 0}, {WM_CLEAR, 0, 0}, {EM_SETSEL, 0, -1}};
+static_assert(std::size(editMessages) == editItems.size());
+
 void runEditItem(HWND box, UINT id) {
     if (id == 0 || id > editItems.size())
         return;
-    switch (editItems[id - 1].command) {
-    case EditCommand::Undo:
-        SendMessageW(box, WM_UNDO, 0, 0);
-        break;
-    case EditCommand::Cut:
-        SendMessageW(box, WM_CUT, 0, 0);
-        break;
-    case EditCommand::Copy:
-        SendMessageW(box, WM_COPY, 0, 0);
-        break;
-    case EditCommand::Paste:
-        SendMessageW(box, WM_PASTE, 0, 0);
-        break;
-    case EditCommand::Delete:
-        SendMessageW(box, WM_CLEAR, 0, 0);
-        break;
-    case EditCommand::SelectAll:
-        SendMessageW(box, EM_SETSEL, 0, -1);
-        break;
-    }
+    const EditMessage& m = editMessages[static_cast<std::size_t>(editItems[id - 1].command)];
+    SendMessageW(box, m.message, m.wp, m.lp);
 }
 
 } // namespace
