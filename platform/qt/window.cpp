@@ -24,9 +24,22 @@ namespace platform {
 
 namespace {
 
-// Numbers are typed in plain half-width digits; an input method should start there.
+// Numbers are typed in plain half-width digits; an input method that reads hints should start there.
 constexpr Qt::InputMethodHints entryHints =
     Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText;
+
+// A text box the input method leaves alone, whatever its state: keys arrive as typed, as on Windows, where
+// the text boxes have no input context. With a Japanese input method on, the digits would otherwise be
+// composed into full-width ones, which are rightly judged wrong. ibus passes no hints on; it asks only
+// whether the focused box takes input-method text, which a line edit would answer anew after each change of
+// its echo mode or read-only state.
+class TextBox final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        return query == Qt::ImEnabled ? QVariant(false) : QLineEdit::inputMethodQuery(query);
+    }
+};
 
 QRect pixelRect(const Element& e) {
     return {toPixels(e.left), toPixels(e.top), toPixels(e.width), toPixels(e.height)};
@@ -65,7 +78,7 @@ void WindowImpl::build(std::size_t i) {
         break;
     }
     case Kind::TextBox: {
-        auto* t = new QLineEdit(&form);
+        auto* t = new TextBox(&form);
         t->setReadOnly(e.flags & ReadOnly);
         t->setFrame(!(e.flags & Borderless));
         if (e.flags & AlignRight)

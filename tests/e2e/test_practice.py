@@ -18,8 +18,8 @@ ENTRY = (120, 1920)
 
 
 class Practice:
-    def __init__(self, binary):
-        self.app = harness.App(binary)
+    def __init__(self, binary, env=None):
+        self.app = harness.App(binary, env=env)
         self.frame = harness.wait_for("the practice window", lambda: self.app.frame("Morvato"))
         self.origin = self.app.extents(self.frame)[:2]
         self.wid = harness.wait_for("its X window", lambda: self.app.x_window(529, 301))

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputMethodQueryEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -25,6 +26,13 @@ using practice::Id;
 namespace {
 
 constexpr int focusSettles = 500; // ms: far more than settling takes, far less than a test's time limit
+
+// What an input method asks a focused box before it composes anything for it.
+bool takesInputMethod(QWidget* box) {
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QApplication::sendEvent(box, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
 
 // The practice window with the real 1 ms timer, shown and active; the verdict box records and returns.
 struct Live {
@@ -231,10 +239,12 @@ void TestForm1Input::maskedEntryShowsAsterisks() {
     auto* entry = l.child<QLineEdit>(Id::Text2);
     QCOMPARE(entry->displayText(), QString(target.size(), QLatin1Char('*')));
     QCOMPARE(entry->text(), target);
+    QVERIFY(!takesInputMethod(entry));
     QTest::keyClick(entry, Qt::Key_Return);
     QCOMPARE(l.messageBox.shown.back().text, practice::text::correct);
     QCOMPARE(l.text(Id::Text4), "1");
-    // Unmasked again, both boxes show digits and still steer input methods to plain digits.
+    // Unmasked again, both boxes show digits, still steer input methods to plain digits, and leave the keys
+    // to no input method at all.
     QTest::keyClick(l.focus(), Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(l.text(Id::Label5), toQString(practice::text::plainState));
     for (Id id : {Id::Text1, Id::Text2}) {
@@ -245,7 +255,11 @@ void TestForm1Input::maskedEntryShowsAsterisks() {
                      (Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText),
                  Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
         QVERIFY(!(box->inputMethodHints() & Qt::ImhHiddenText));
+        QVERIFY(!takesInputMethod(box));
     }
+    // Nor any other box of the window, the editable best count among them.
+    for (Id id : {Id::Text3, Id::Text9})
+        QVERIFY(!takesInputMethod(l.child(id)));
 }
 
 // The program's own box: title, text, no icon, one OK button without an icon, closed by Return.
