@@ -3,7 +3,9 @@
 
 #include "about/about.h"
 #include "platform/application.h"
+#include "platform/random.h"
 #include "practice/form1.h"
+#include "record/drill.h"
 #include "record/record.h"
 #include "record/record_window.h"
 #include "record/tracker.h"
@@ -13,14 +15,18 @@
 namespace {
 struct Program {
     explicit Program(platform::Services& s)
-        : about(s.timers), tracker(s.clock, record), recordWindow(s, record),
+        : about(s.timers), drill(record.slips(), drillRandom), tracker(s.clock, record),
+          recordWindow(s, record, drill),
           form1(s, [this] { about.open(); },
-                {&tracker, [this](platform::Focus focus) { recordWindow.open(focus); }}) {
+                {&tracker, [this](platform::Focus focus) { recordWindow.open(focus); }, &drill}) {
         tracker.changed = [this] { recordWindow.refresh(); };
         form1.window().show();
     }
     about::About about;
     record::Record record;
+    // The drill's own source: the practice round's uniform source is never drawn for it.
+    platform::FixedSeedRandom drillRandom{0x4472696c6c4b6579};
+    record::Drill drill;
     record::Tracker tracker;
     record::RecordWindow recordWindow;
     practice::Form1 form1;

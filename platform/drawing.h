@@ -10,13 +10,18 @@
 namespace platform {
 
 enum class Ink : std::uint8_t {
-    Text,   // axes, tick labels, marks: the text colour
-    Faint,  // grid lines
-    Right,  // bars of right answers
-    Wrong,  // bars of wrong answers
-    Median, // the median line
-    Back,   // the chart's own background, to cut a gap into a shape
+    Text,    // axes, tick labels, marks: the text colour
+    Faint,   // grid lines
+    Right,   // bars of right answers
+    Wrong,   // bars of wrong answers
+    Median,  // the median line
+    Back,    // the chart's own background, to cut a gap into a shape
+    Shade,   // a fill on a scale of `level` (0 to shadeLevels - 1), from the background to the strongest
+    OnShade, // text that reads on the Shade of the same level
 };
+
+// Steps of the Shade scale.
+inline constexpr int shadeLevels = 5;
 
 struct Shape {
     enum class Kind : std::uint8_t {
@@ -37,6 +42,7 @@ struct Shape {
     int x = 0, y = 0, w = 0, h = 0;
     std::string text = {};
     Align align = Align::Left;
+    std::uint8_t level = 0; // Shade and OnShade
     bool operator==(const Shape&) const = default;
 };
 

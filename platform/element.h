@@ -8,8 +8,10 @@
 namespace platform {
 
 // A chart is a drawing the program hands over whole (platform/drawing.h); its text is what a screen reader
-// reads in its place.
-enum class Kind : std::uint8_t { Label, TextBox, Button, Line, Timer, Picture, Chart };
+// reads in its place. A check box's value is 1 while it is ticked. A tab strip is a row of page tabs, its
+// text their captions separated by tabs ('\t'), its value the selected one (0 the first); the elements of the
+// pages below it are the window's own, shown and hidden by the program.
+enum class Kind : std::uint8_t { Label, TextBox, Button, Line, Timer, Picture, Chart, CheckBox, Tabs };
 
 // System colours the tables name; platform/ maps each to the nearest colour of the desktop palette.
 enum class SysColor : std::uint8_t { Default, InactiveCaptionText, ActiveBorder };
@@ -112,6 +114,29 @@ constexpr Element timer(std::string_view name, int intervalMs) {
 
 constexpr Element chart(std::string_view name, int l, int t, int w, int h, int tab) {
     return {.name = name, .kind = Kind::Chart, .left = l, .top = t, .width = w, .height = h, .tab = tab};
+}
+constexpr Element checkBox(std::string_view name, int l, int t, int w, int h, std::string_view caption,
+                           bool visible, int tab) {
+    return {.name = name,
+            .kind = Kind::CheckBox,
+            .left = l,
+            .top = t,
+            .width = w,
+            .height = h,
+            .text = caption,
+            .visible = visible,
+            .tab = tab};
+}
+constexpr Element tabs(std::string_view name, int l, int t, int w, int h, std::string_view captions,
+                       int tab) {
+    return {.name = name,
+            .kind = Kind::Tabs,
+            .left = l,
+            .top = t,
+            .width = w,
+            .height = h,
+            .text = captions,
+            .tab = tab};
 }
 
 constexpr Element withBack(Element e, SysColor back) {

@@ -30,10 +30,17 @@ char32_t decodeAt(std::string_view s, std::size_t i) {
 } // namespace
 
 std::size_t focusAfterHiding(std::span<const Element> rows, std::size_t from,
-                             const std::function<bool(std::size_t)>& focusable) {
+                             const std::function<bool(std::size_t)>& focusable,
+                             const std::function<bool(std::size_t)>& shownWithIt) {
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (i != from && rows[i].tab >= 0 && samePlace(rows[i], rows[from]) && focusable(i))
             return i;
+    if (shownWithIt) {
+        const std::size_t first =
+            firstInTabOrder(rows, [&](std::size_t i) { return i != from && shownWithIt(i) && focusable(i); });
+        if (first != SIZE_MAX)
+            return first;
+    }
     const auto order = [&](std::size_t k) {
         const std::int64_t t = rows[k].tab;            // long is 32 bits on Windows
         return t > rows[from].tab ? t : t + INT32_MAX; // wrap round to the start
@@ -76,7 +83,8 @@ AccessKeyAction accessKeyTarget(std::span<const Element> rows, std::size_t from,
     };
     std::size_t next = SIZE_MAX, count = 0;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].kind == Kind::Button && focusable(i) && accessKeyOf(caption(i)) == key) {
+        if ((rows[i].kind == Kind::Button || rows[i].kind == Kind::CheckBox) && focusable(i) &&
+            accessKeyOf(caption(i)) == key) {
             ++count;
             if (next == SIZE_MAX || order(i) < order(next))
                 next = i;

@@ -9,6 +9,9 @@ namespace platform {
 
 class FixedSeedRandom final : public RandomSource {
 public:
+    FixedSeedRandom() = default;
+    // Another fixed start, for a source of its own.
+    explicit FixedSeedRandom(std::uint64_t start) : state_(start) {}
     float next() override;
 
 private:

@@ -52,13 +52,19 @@ public:
     void setTimerEnabled(std::size_t id, bool enabled);
     // A chart's picture; its text (setText) is what a screen reader reads in its place.
     void setDrawing(std::size_t id, Drawing drawing);
+    // A check box's state (1 ticked, 0 not) or a tab strip's selected tab (0 the first). Setting it runs no
+    // handler.
+    int value(std::size_t id) const;
+    void setValue(std::size_t id, int value);
 
     // The window's own caption.
     std::string caption() const;
     void setCaption(std::string_view caption);
 
     // A button's click (mouse, access key, Space, Enter for the default button), a text box's mouse click,
-    // a timer's tick. Handlers run one at a time, each to its end.
+    // a timer's tick, a check box ticked or cleared by the user, another tab chosen by the user (a click, the
+    // arrow keys on the strip, or Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown, Ctrl+PageUp anywhere in the
+    // window). Handlers run one at a time, each to its end.
     void onEvent(std::size_t id, std::function<void()> handler);
     // Called once the window has been closed by the user or by close().
     void onClosed(std::function<void()> handler);

@@ -14,8 +14,9 @@ public:
     // A new target is on screen and the entry box takes keys: after the start tick, after a verdict box has
     // closed, after the difficulty toggle.
     virtual void targetShown() = 0;
-    // Enter or OK, before the verdict box opens: the entry as typed (never its mask) and the verdict.
-    virtual void submitted(Mode mode, std::string_view entry, bool correct) = 0;
+    // Enter or OK, before the verdict box opens: the entry as typed (never its mask), the target it was
+    // judged against and the verdict.
+    virtual void submitted(Mode mode, std::string_view entry, std::string_view target, bool correct) = 0;
     // The verdict box has closed and the scoreboard has counted the answer.
     virtual void counted() = 0;
 };

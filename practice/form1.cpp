@@ -18,20 +18,21 @@ Form1::Form1(platform::Services& s, std::function<void()> openAbout, RecordLinks
     : window_(form1Frame, form1Elements, s.timers) {
     platform::Window& w = window_;
     AnswerListener* a = record.answers;
+    TargetSource* t = record.targets;
     w.onEvent(+Id::cmdstart, [&w] { onStartClick(w); });
-    w.onEvent(+Id::Timer1, [&w, &s, a] {
-        onTimerTick(w, s);
+    w.onEvent(+Id::Timer1, [&w, &s, a, t] {
+        onTimerTick(w, s, t);
         if (a)
             a->targetShown();
     });
-    w.onEvent(+Id::cmdOK, [&w, &s, a] {
+    w.onEvent(+Id::cmdOK, [&w, &s, a, t] {
         if (a) {
             // Read as the handler reads them, before it empties the box.
             const Mode mode = modeInForce(w);
-            const std::string entry = w.text(+entryBox(mode));
-            a->submitted(mode, entry, judge(entry, w.text(+Id::Label8)));
+            const std::string entry = w.text(+entryBox(mode)), target = w.text(+Id::Label8);
+            a->submitted(mode, entry, target, judge(entry, target));
         }
-        onOkClick(w, s);
+        onOkClick(w, s, t);
         if (a)
             a->counted();
     });
@@ -40,8 +41,8 @@ Form1::Form1(platform::Services& s, std::function<void()> openAbout, RecordLinks
     w.onEvent(+Id::cmdreset, [&w] { onResetClick(w); });
     w.onEvent(+Id::cmdreset2, [&w] { onResetBestClick(w); });
     w.onEvent(+Id::cmdchange, [&w] { onMaskingClick(w); });
-    w.onEvent(+Id::cmdchange2, [&w, &s, a] {
-        onDifficultyClick(w, s);
+    w.onEvent(+Id::cmdchange2, [&w, &s, a, t] {
+        onDifficultyClick(w, s, t);
         if (a)
             a->targetShown();
     });

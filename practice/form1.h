@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "platform/window.h"
 #include "practice/answers.h"
+#include "practice/targets.h"
 
 #include <functional>
 
@@ -18,6 +19,8 @@ struct RecordLinks {
     AnswerListener* answers = nullptr;
     // F2 keeps the focus where it is; the menu item, chosen deliberately, hands it over.
     std::function<void(platform::Focus)> open;
+    // The drill that, while the user wants it, draws targets leaning on the weak keys.
+    TargetSource* targets = nullptr;
 };
 
 class Form1 {

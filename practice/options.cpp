@@ -29,10 +29,10 @@ void onMaskingClick(platform::Window& w) {
     emptyEntries(w);
 }
 
-void onDifficultyClick(platform::Window& w, platform::Services& s) {
+void onDifficultyClick(platform::Window& w, platform::Services& s, TargetSource* targets) {
     const bool toHigh = w.text(+Id::cmdchange2) == text::toHigh;
     const Mode next = toHigh ? Mode::High : Mode::Standard;
-    const std::string target = drawTarget(s.random, next);
+    const std::string target = nextTarget(s, targets, next);
     w.setText(+Id::cmdchange2, toHigh ? text::toStandard : text::toHigh);
     w.setText(+Id::Label7, toHigh ? text::highMode : text::standardMode);
     placeTarget(w, next);

@@ -6,9 +6,18 @@
 #include "practice/numbers.h"
 #include "practice/scoreboard.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace practice {
+
+std::string nextTarget(platform::Services& s, TargetSource* other, Mode mode) {
+    if (other)
+        if (std::optional<std::string> t = other->draw(mode))
+            return *std::move(t);
+    return drawTarget(s.random, mode);
+}
 
 void placeTarget(platform::Window& w, Mode mode) {
     w.setWidth(+Id::Label8, 120);
@@ -23,8 +32,8 @@ void onStartClick(platform::Window& w) {
     w.setTimerEnabled(+Id::Timer1, true);
 }
 
-void onTimerTick(platform::Window& w, platform::Services& s) {
-    const std::string target = drawTarget(s.random, Mode::Standard);
+void onTimerTick(platform::Window& w, platform::Services& s, TargetSource* targets) {
+    const std::string target = nextTarget(s, targets, Mode::Standard);
     w.setVisible(+Id::Label2, true);
     w.setVisible(+Id::cmdstart, false);
     w.setVisible(+Id::cmdOK, true);
@@ -36,9 +45,9 @@ void onTimerTick(platform::Window& w, platform::Services& s) {
         w.setVisible(+id, true);
 }
 
-void onOkClick(platform::Window& w, platform::Services& s) {
+void onOkClick(platform::Window& w, platform::Services& s, TargetSource* targets) {
     const Mode mode = modeInForce(w);
-    const std::string next = drawTarget(s.random, mode);
+    const std::string next = nextTarget(s, targets, mode);
     const bool correct = judge(w.text(+entryBox(mode)), w.text(+Id::Label8));
     // The old target and the counts stay as they are until the user has read the verdict.
     s.messageBox.show(app::title, correct ? text::correct : text::wrong);

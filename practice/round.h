@@ -3,6 +3,7 @@
 // judged against Label8's caption, announced in a modal box, recorded, and followed by a fresh target.
 
 #include "practice/mode.h"
+#include "practice/targets.h"
 
 namespace platform {
 class Window;
@@ -15,8 +16,9 @@ namespace practice {
 void placeTarget(platform::Window& w, Mode mode);
 
 void onStartClick(platform::Window& w);
-void onTimerTick(platform::Window& w, platform::Services& s);
-void onOkClick(platform::Window& w, platform::Services& s);
+// `targets`, where given, may draw the targets instead of the uniform source.
+void onTimerTick(platform::Window& w, platform::Services& s, TargetSource* targets = nullptr);
+void onOkClick(platform::Window& w, platform::Services& s, TargetSource* targets = nullptr);
 void onEntryClick(platform::Window& w); // Text1: the placeholder goes at the first click
 void onQuitClick(platform::Services& s);
 

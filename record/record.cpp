@@ -10,9 +10,6 @@ constexpr std::size_t histogramBins = pauseMs / histogramStepMs + 1;
 
 std::size_t index(Mode m) { return m == Mode::High ? 1 : 0; }
 
-// a / b rounded half up, for b > 0 and a >= 0.
-std::int64_t ratio(std::int64_t a, std::int64_t b) { return (2 * a + b) / (2 * b); }
-
 // The time of the k-th (0-based) timed answer in order of time, over the tallies' histograms added up.
 std::int64_t nth(const std::vector<const std::vector<std::uint32_t>*>& histograms, std::int64_t k) {
     std::int64_t seen = 0;
@@ -37,7 +34,7 @@ void Record::add(Mode mode, std::int64_t ms, int keys, bool correct) {
     if (ms <= pauseMs) {
         ++t.timed;
         t.timedMs += ms;
-        ++t.histogram[static_cast<std::size_t>(ratio(ms, histogramStepMs))];
+        ++t.histogram[static_cast<std::size_t>(roundedRatio(ms, histogramStepMs))];
         if (correct) {
             t.rightKeys += keys;
             t.fastestRightMs = std::min(t.fastestRightMs.value_or(ms), ms);
@@ -53,6 +50,7 @@ void Record::reset() {
         t.histogram.assign(histogramBins, 0);
     }
     count_ = 0;
+    slips_.reset();
 }
 
 Figures Record::figures(Column column) const {
@@ -78,16 +76,16 @@ Figures Record::figures(Column column) const {
     f.answers = sum.answers;
     f.right = sum.right;
     if (sum.answers > 0)
-        f.ratePermille = ratio(1000 * sum.right, sum.answers);
+        f.ratePermille = roundedRatio(1000 * sum.right, sum.answers);
     if (sum.timedMs > 0) {
-        f.keysPerMinute = ratio(60'000 * sum.rightKeys, sum.timedMs);
-        f.keysPerHour = ratio(3'600'000 * sum.rightKeys, sum.timedMs);
+        f.keysPerMinute = roundedRatio(60'000 * sum.rightKeys, sum.timedMs);
+        f.keysPerHour = roundedRatio(3'600'000 * sum.rightKeys, sum.timedMs);
     }
     if (sum.timed > 0) {
         // The middle time, or the mean of the two middle ones.
         const std::int64_t lower = nth(histograms, (sum.timed - 1) / 2),
                            upper = nth(histograms, sum.timed / 2);
-        f.medianMs = ratio(lower + upper, 2);
+        f.medianMs = roundedRatio(lower + upper, 2);
     }
     f.fastestRightMs = sum.fastestRightMs;
     return f;

@@ -1,10 +1,11 @@
 #pragma once
 // The practice record: how fast and how exactly the user answers, for the run (nothing is kept between runs).
 // Each answer arrives with its time and keystrokes; the record keeps running totals per mode, a histogram of
-// answer times for the median, and the last 50 answers for the chart, so its memory stays the same however
-// long the run.
+// answer times for the median, the last 50 answers for the chart, and which keys and kinds of slip went
+// wrong, so its memory stays the same however long the run.
 
 #include "practice/numbers.h"
+#include "record/slips.h"
 
 #include <array>
 #include <cstddef>
@@ -33,6 +34,9 @@ struct Answer {
     bool operator==(const Answer&) const = default;
 };
 
+// a / b rounded half up, for b > 0 and a >= 0.
+constexpr std::int64_t roundedRatio(std::int64_t a, std::int64_t b) { return (2 * a + b) / (2 * b); }
+
 // A column of the record's table.
 enum class Column { Standard, High, Total };
 
@@ -56,6 +60,9 @@ public:
     Figures figures(Column column) const;
     // The last answers, oldest first: at most chartAnswers.
     std::vector<Answer> recent() const;
+    // Which keys and which kinds of slip, over the same answers.
+    Slips& slips() { return slips_; }
+    const Slips& slips() const { return slips_; }
 
 private:
     struct Tally {
@@ -67,6 +74,7 @@ private:
     std::array<Tally, 2> tallies_;                 // standard, high
     std::array<Answer, chartAnswers> recent_ = {}; // a ring: answer number n lies at (n - 1) % chartAnswers
     std::int64_t count_ = 0;                       // answers since the record began
+    Slips slips_;
 };
 
 } // namespace record

@@ -7,22 +7,25 @@ using namespace platform;
 // Beside the practice window where the screen has room; moved onto the screen where it has not. It
 // accompanies the practice: closing the practice window ends the program with it open.
 const Frame frmRecordFrame{
-    "frmRecord",           text::title, 10200, 2190, 8400, 6915, Frame::Style::FixedDialog,
+    "frmRecord",           text::title, 10200, 2190, 8400, 7335, Frame::Style::FixedDialog,
     /*inTaskbar=*/false,
     /*keepsRunning=*/false};
 
 namespace {
 
+// The tab strip along the top; each page's elements below it, from pageTop.
+constexpr int pageTop = 420;
+
 // The table: a column of row headings, then a column per mode and the total; a row a figure.
 constexpr int headingLeft = 120, headingWidth = 2160, columnLeft = 2400, columnWidth = 1800,
               columnStep = 1920;
-constexpr int firstRowTop = 480, rowStep = 390, boxHeight = 270, labelHeight = 255;
+constexpr int firstRowTop = pageTop + 480, rowStep = 390, boxHeight = 270, labelHeight = 255;
 
 constexpr int columnAt(int c) { return columnLeft + c * columnStep; }
 constexpr int rowAt(int r) { return firstRowTop + r * rowStep; }
 
 constexpr Element heading(std::string_view name, int column, std::string_view caption) {
-    return label(name, columnAt(column), 120, columnWidth, labelHeight, caption);
+    return label(name, columnAt(column), pageTop + 120, columnWidth, labelHeight, caption);
 }
 constexpr Element rowHeading(std::string_view name, int row, std::string_view caption) {
     return label(name, headingLeft, rowAt(row) + 15, headingWidth, labelHeight, caption);
@@ -35,8 +38,36 @@ constexpr Element figure(std::string_view name, int row, int column, std::string
                     accessibleName);
 }
 
+// The page 苦手なキー: the pad on the left, with the drill's check box under it; on the right the kinds of
+// slip, the fingers and the commonest confusions, each a heading over its rows.
+constexpr int padLeft = 120, padWidth = 4080, sideLeft = 4440, sideWidth = 3840, sideBox = 2160,
+              sideBoxWidth = 1680, confusionStep = 300;
+constexpr int kindsTop = pageTop + 120, fingersTop = kindsTop + 1980, confusionsTop = fingersTop + 1980;
+// A row of the right-hand side: its name, and a read-only box named for a screen reader.
+constexpr Element sideName(std::string_view name, int top, int row, std::string_view caption) {
+    return label(name, sideLeft, top + 375 + row * rowStep, sideBox - 120, labelHeight, caption, false);
+}
+constexpr Element sideBoxOf(std::string_view name, int top, int row, int tab,
+                            std::string_view accessibleName) {
+    return withName(textBox(name, sideLeft + sideBox, top + 360 + row * rowStep, sideBoxWidth, boxHeight, "—",
+                            false, tab, ReadOnly | AlignRight),
+                    accessibleName);
+}
+constexpr Element sideHeading(std::string_view name, int top, std::string_view caption) {
+    return label(name, sideLeft, top, sideWidth, labelHeight, caption, false);
+}
+constexpr Element confusion(std::string_view name, int k) {
+    return label(name, sideLeft + 120, confusionsTop + 360 + k * confusionStep, sideWidth - 120, labelHeight,
+                 "", false);
+}
+constexpr Element hidden(Element e) {
+    e.visible = false;
+    return e;
+}
+
 // clang-format off
 constexpr std::array<Element, elementCount> rows{{
+    tabs("tabPages", 120, 60, 8160, 420, text::pageTabs, 63),
     heading("lblStandard", 0, "標準難易度"),
     heading("lblHigh", 1, "高難易度"),
     heading("lblTotal", 2, "合計"),
@@ -64,11 +95,41 @@ constexpr std::array<Element, elementCount> rows{{
     figure("txtFastestStandard", 5, 0, "標準難易度 最速の正解"),
     figure("txtFastestHigh", 5, 1, "高難易度 最速の正解"),
     figure("txtFastestTotal", 5, 2, "合計 最速の正解"),
-    label("lblChart", 120, 2880, 6000, labelHeight, text::chart),
-    withName(chart("picChart", 120, 3240, 8160, 3000, 18), text::chart),
-    button("cmdCopy", 120, 6420, 2100, 375, "記録をコピー(&C)", true, 19),
-    button("cmdReset", 2340, 6420, 2100, 375, "記録をリセット(&R)", true, 20),
-    button("cmdClose", 6960, 6420, 1320, 375, "閉じる", true, 21, platform::Default | Cancel),
+    label("lblChart", 120, pageTop + 2880, 6000, labelHeight, text::chart),
+    withName(chart("picChart", 120, pageTop + 3240, 8160, 3000, 18), text::chart),
+
+    label("lblPad", padLeft, kindsTop, padWidth, labelHeight, text::pad, false),
+    hidden(withName(chart("picPad", padLeft, kindsTop + 360, padWidth, 3240, 20), text::pad)),
+    checkBox("chkDrill", padLeft, kindsTop + 3780, padWidth, 300, text::drill, false, 29),
+    label("lblDrill", padLeft, kindsTop + 4140, padWidth, 510, text::usualTargets, false),
+    sideHeading("lblKinds", kindsTop, "ミスの種類"),
+    sideName("lblSubstitution", kindsTop, 0, text::kinds[0]),
+    sideBoxOf("txtSubstitution", kindsTop, 0, 21, text::kinds[0]),
+    sideName("lblOmission", kindsTop, 1, text::kinds[1]),
+    sideBoxOf("txtOmission", kindsTop, 1, 22, text::kinds[1]),
+    sideName("lblInsertion", kindsTop, 2, text::kinds[2]),
+    sideBoxOf("txtInsertion", kindsTop, 2, 23, text::kinds[2]),
+    sideName("lblTransposition", kindsTop, 3, text::kinds[3]),
+    sideBoxOf("txtTransposition", kindsTop, 3, 24, text::kinds[3]),
+    sideHeading("lblFingers", fingersTop, "指ごとのミス率"),
+    sideName("lblIndex", fingersTop, 0, text::fingers[0]),
+    sideBoxOf("txtIndex", fingersTop, 0, 25, "人差し指のミス率"),
+    sideName("lblMiddle", fingersTop, 1, text::fingers[1]),
+    sideBoxOf("txtMiddle", fingersTop, 1, 26, "中指のミス率"),
+    sideName("lblRing", fingersTop, 2, text::fingers[2]),
+    sideBoxOf("txtRing", fingersTop, 2, 27, "薬指のミス率"),
+    sideName("lblThumb", fingersTop, 3, text::fingers[3]),
+    sideBoxOf("txtThumb", fingersTop, 3, 28, "親指のミス率"),
+    sideHeading("lblConfusions", confusionsTop, "よくある打ち間違い"),
+    confusion("lblConfusion1", 0),
+    confusion("lblConfusion2", 1),
+    confusion("lblConfusion3", 2),
+    confusion("lblConfusion4", 3),
+    confusion("lblConfusion5", 4),
+
+    button("cmdCopy", 120, pageTop + 6420, 2100, 375, "記録をコピー(&C)", true, 60),
+    button("cmdReset", 2340, pageTop + 6420, 2100, 375, "記録をリセット(&R)", true, 61),
+    button("cmdClose", 6960, pageTop + 6420, 1320, 375, "閉じる", true, 62, platform::Default | Cancel),
 }};
 // clang-format on
 
@@ -78,5 +139,13 @@ static_assert(rows[+cell(5, 2)].name == "txtFastestTotal");
 } // namespace
 
 const std::array<Element, elementCount> frmRecordElements = rows;
+
+std::optional<Page> pageOf(Id id) {
+    if (+id >= +Id::lblStandard && +id <= +Id::picChart)
+        return Page::Speed;
+    if (+id >= +Id::lblPad && +id <= +Id::lblConfusion5)
+        return Page::WeakKeys;
+    return std::nullopt;
+}
 
 } // namespace record

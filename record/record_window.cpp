@@ -1,7 +1,8 @@
 #include "record/record_window.h"
 
 #include "record/chart.h"
-#include "record/record_elements.h"
+#include "record/pad.h"
+#include "record/slip_texts.h"
 #include "record/texts.h"
 
 namespace record {
@@ -16,6 +17,23 @@ void showFigures(platform::Window& w, const Record& r) {
     const platform::Element& chart = frmRecordElements[+Id::picChart];
     w.setDrawing(+Id::picChart, drawChart(recent, chart.width, chart.height));
     w.setText(+Id::picChart, describeChart(recent));
+
+    const Slips& slips = r.slips();
+    const platform::Element& pad = frmRecordElements[+Id::picPad];
+    w.setDrawing(+Id::picPad, drawPad(slips, pad.width, pad.height));
+    w.setText(+Id::picPad, describePad(slips));
+    for (std::size_t k = 0; k < kindBoxes.size(); ++k)
+        w.setText(+kindBoxes[k], kindText(slips, static_cast<EditKind>(k)));
+    for (std::size_t f = 0; f < fingerBoxes.size(); ++f)
+        w.setText(+fingerBoxes[f], fingerText(slips, static_cast<Finger>(f)));
+    for (std::size_t k = 0; k < confusionLines.size(); ++k)
+        w.setText(+confusionLines[k], confusionText(slips, k));
+}
+
+void showPage(platform::Window& w, Page page) {
+    for (std::size_t id = 0; id < elementCount; ++id)
+        if (const std::optional<Page> p = pageOf(static_cast<Id>(id)))
+            w.setVisible(id, *p == page);
 }
 
 void onCopyClick(const Record& r, platform::Clipboard& clipboard) { clipboard.setText(copyText(r)); }
@@ -26,6 +44,16 @@ void onResetClick(platform::Window& w, Record& r) {
 }
 
 void onCloseClick(platform::Window& w) { w.close(); }
+
+void onPageClick(platform::Window& w, Page& shown) {
+    shown = static_cast<Page>(w.value(+Id::tabPages));
+    showPage(w, shown);
+}
+
+void onDrillClick(platform::Window& w, Drill& drill) {
+    drill.setOn(w.value(+Id::chkDrill) != 0);
+    w.setText(+Id::lblDrill, drillText(drill.on()));
+}
 
 void RecordWindow::open(platform::Focus focus) {
     if (loaded()) {
@@ -40,6 +68,12 @@ void RecordWindow::open(platform::Focus focus) {
     w.onEvent(+Id::cmdCopy, [&r, &clipboard] { onCopyClick(r, clipboard); });
     w.onEvent(+Id::cmdReset, [&w, &r] { onResetClick(w, r); });
     w.onEvent(+Id::cmdClose, [&w] { onCloseClick(w); });
+    w.onEvent(+Id::tabPages, [&w, &page = page_] { onPageClick(w, page); });
+    w.onEvent(+Id::chkDrill, [&w, &drill = drill_] { onDrillClick(w, drill); });
+    w.setValue(+Id::tabPages, static_cast<int>(page_));
+    showPage(w, page_);
+    w.setValue(+Id::chkDrill, drill_.on() ? 1 : 0);
+    w.setText(+Id::lblDrill, drillText(drill_.on()));
     showFigures(w, r);
     w.show(focus);
     if (focus == platform::Focus::Take) // chosen from the menu: the keys go to it, window manager or not

@@ -1,6 +1,7 @@
 #include "record/texts.h"
 
 #include "record/record_elements.h"
+#include "record/slip_texts.h"
 
 namespace record {
 
@@ -10,11 +11,15 @@ template <class T> std::string orNone(const std::optional<T>& v, std::string (*s
     return v ? show(*v) : std::string(none);
 }
 
+} // namespace
+
 std::string percent(std::int64_t permille) {
     return std::to_string(permille / 10) + "." + std::to_string(permille % 10) + "%";
 }
 
-} // namespace
+std::string percentOf(std::int64_t part, std::int64_t whole) {
+    return whole > 0 ? percent(roundedRatio(1000 * part, whole)) : std::string(none);
+}
 
 std::string seconds(std::int64_t ms) {
     const std::int64_t tenths = (ms + 50) / 100;
@@ -69,7 +74,7 @@ std::string copyText(const Record& r) {
     out += text::speedPerHour;
     for (const Figures& f : columns)
         out += "\t" + (f.keysPerHour ? grouped(*f.keysPerHour) : std::string(none));
-    out += "\n";
+    out += "\n\n" + slipsCopyText(r.slips());
     return out;
 }
 

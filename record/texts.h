@@ -17,13 +17,18 @@ inline constexpr std::string_view none = "—";
 
 std::string cellText(const Figures& f, Row row);
 
+// "75.0%": per mille with one decimal.
+std::string percent(std::int64_t permille);
+// "25.0%": part of whole, halves rounded up; "—" for a whole of 0.
+std::string percentOf(std::int64_t part, std::int64_t whole);
+
 // "2.8秒": tenths of a second, halves rounded up.
 std::string seconds(std::int64_t ms);
 // "9,120": thousands grouped.
 std::string grouped(std::int64_t n);
 
 // The table as plain text, one line a row, cells separated by tabs, headed by the column names; then the
-// speed per hour.
+// speed per hour; then, after an empty line, the tables of the page 苦手なキー.
 std::string copyText(const Record& r);
 
 } // namespace record

@@ -11,13 +11,18 @@ int keystrokes(std::string_view entry) {
 
 void Tracker::targetShown() { shownAt_ = clock_.nowMs(); }
 
-void Tracker::submitted(Mode mode, std::string_view entry, bool correct) {
-    pending_ = Pending{mode, clock_.nowMs() - shownAt_, keystrokes(entry), correct};
+void Tracker::submitted(Mode mode, std::string_view entry, std::string_view target, bool correct) {
+    Pending p{mode, clock_.nowMs() - shownAt_, keystrokes(entry), correct, {}, 0, {}};
+    p.targetLength = target.copy(p.target.data(), p.target.size());
+    if (!correct)
+        p.slips = align(entry, target);
+    pending_ = p;
 }
 
 void Tracker::counted() {
     if (pending_) {
         record_.add(pending_->mode, pending_->ms, pending_->keys, pending_->correct);
+        record_.slips().add({pending_->target.data(), pending_->targetLength}, pending_->slips);
         pending_.reset();
         if (changed)
             changed();

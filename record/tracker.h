@@ -6,6 +6,7 @@
 #include "practice/answers.h"
 #include "record/record.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,7 +18,7 @@ public:
     Tracker(platform::Clock& clock, Record& record) : clock_(clock), record_(record) {}
 
     void targetShown() override;
-    void submitted(Mode mode, std::string_view entry, bool correct) override;
+    void submitted(Mode mode, std::string_view entry, std::string_view target, bool correct) override;
     void counted() override;
 
     // Called after each answer enters the record.
@@ -29,6 +30,9 @@ private:
         std::int64_t ms;
         int keys;
         bool correct;
+        std::array<char, longestTarget> target;
+        std::size_t targetLength;
+        Alignment slips; // none for a right answer
     };
     platform::Clock& clock_;
     Record& record_;

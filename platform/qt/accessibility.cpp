@@ -13,11 +13,11 @@
 #include "platform/qt/window_impl.h"
 #include "platform/qt/window_qt.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace platform {
 
@@ -38,7 +38,7 @@ QString captionOf(const QWidget* w) {
         return l->text();
     if (auto* t = qobject_cast<const QLineEdit*>(w))
         return t->text();
-    if (auto* b = qobject_cast<const QPushButton*>(w))
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
         return b->text();
     return {};
 }

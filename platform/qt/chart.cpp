@@ -26,7 +26,7 @@ void ChartWidget::paintEvent(QPaintEvent*) {
     painter.setPen(toQColor(inks.faint));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     for (const Shape& s : drawing_.shapes) {
-        const QColor c = toQColor(inkOf(inks, s.ink));
+        const QColor c = toQColor(inkOf(inks, s.ink, s.level));
         const QRect r(toPixels(s.x), toPixels(s.y), toPixels(s.w), toPixels(s.h));
         switch (s.kind) {
         case Shape::Kind::Fill:

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QWindow>
 
 #include <algorithm>
@@ -62,9 +63,12 @@ bool WindowImpl::focusable(std::size_t i) const {
 // A hidden element passes the focus on once the running handler has shown what it shows.
 void WindowImpl::settleFocus() {
     const std::size_t from = std::exchange(hiddenFocus, SIZE_MAX);
+    const std::vector<std::size_t> shown = std::exchange(shownByHandler, {});
     if (from == SIZE_MAX)
         return;
-    const std::size_t next = focusAfterHiding(elements, from, [this](std::size_t i) { return focusable(i); });
+    const std::size_t next = focusAfterHiding(
+        elements, from, [this](std::size_t i) { return focusable(i); },
+        [&shown](std::size_t i) { return std::find(shown.begin(), shown.end(), i) != shown.end(); });
     if (next == SIZE_MAX)
         return;
     // To the user the box in the same place is the box they were typing in: the focus stays, nothing is
@@ -164,6 +168,8 @@ void FormWidget::keyPressEvent(QKeyEvent* e) {
         QCoreApplication::sendEvent(at, &menuEvent);
         return;
     }
+    if (d_.switchPage(e))
+        return;
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     const std::size_t target = enter                        ? d_.defaultButton
                                : e->key() == Qt::Key_Escape ? d_.cancelButton
@@ -175,6 +181,28 @@ void FormWidget::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+// Ctrl+Tab and Ctrl+PageDown move to the next page, Ctrl+Shift+Tab and Ctrl+PageUp to the previous, wherever
+// the focus is, as in the system's tabbed dialogs.
+bool WindowImpl::switchPage(const QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    int step = 0;
+    if ((e->key() == Qt::Key_Tab && mods == Qt::ControlModifier) ||
+        (e->key() == Qt::Key_PageDown && mods == Qt::ControlModifier))
+        step = 1;
+    else if ((e->key() == Qt::Key_Backtab && mods == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+             (e->key() == Qt::Key_Tab && mods == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+             (e->key() == Qt::Key_PageUp && mods == Qt::ControlModifier))
+        step = -1;
+    if (step == 0)
+        return false;
+    for (QWidget* w : widgets)
+        if (auto* t = qobject_cast<QTabBar*>(w); t && t->isVisible() && t->count() > 0) {
+            t->setCurrentIndex((t->currentIndex() + step + t->count()) % t->count()); // runs the handler
+            return true;
+        }
+    return false;
 }
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* e) {

@@ -9,10 +9,13 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
 #include <QVariant>
 #include <QWindow>
 
@@ -110,6 +113,23 @@ void WindowImpl::build(std::size_t i) {
     case Kind::Chart:
         w = new ChartWidget(&form);
         break;
+    case Kind::CheckBox: {
+        auto* c = new QCheckBox(&form);
+        QObject::connect(c, &QCheckBox::clicked, &form, [this, i] { dispatch(i); });
+        w = c;
+        break;
+    }
+    case Kind::Tabs: {
+        auto* t = new QTabBar(&form);
+        t->setExpanding(false);
+        t->setDrawBase(true);
+        for (const QString& caption : toQString(e.text).split(QLatin1Char('\t')))
+            t->addTab(caption);
+        // Only the user's choice runs the handler: setValue blocks the signal.
+        QObject::connect(t, &QTabBar::currentChanged, &form, [this, i] { dispatch(i); });
+        w = t;
+        break;
+    }
     case Kind::Line: // drawn by the form
     case Kind::Timer:
         return;
@@ -130,7 +150,7 @@ void WindowImpl::build(std::size_t i) {
         l->setText(toQString(e.text));
     else if (auto* t = qobject_cast<QLineEdit*>(w))
         t->setText(toQString(e.text));
-    else if (auto* b = qobject_cast<QPushButton*>(w))
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
         b->setText(toQString(e.text));
     nameForScreenReaders(i);
     w->setVisible(e.visible);
@@ -144,7 +164,7 @@ void WindowImpl::setCaption(std::size_t id, const QString& text) {
             l->resize(l->sizeHint()); // keeps left and top
     } else if (auto* t = qobject_cast<QLineEdit*>(w))
         t->setText(text);
-    else if (auto* b = qobject_cast<QPushButton*>(w))
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
         b->setText(text);
     else if (auto* c = dynamic_cast<ChartWidget*>(w))
         c->setText(text);
@@ -207,10 +227,16 @@ std::string Window::text(std::size_t id) const {
         return l->text().toStdString();
     if (auto* t = qobject_cast<const QLineEdit*>(w))
         return t->text().toStdString();
-    if (auto* b = qobject_cast<const QPushButton*>(w))
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
         return b->text().toStdString();
     if (auto* c = dynamic_cast<const ChartWidget*>(w))
         return c->text().toStdString();
+    if (auto* t = qobject_cast<const QTabBar*>(w)) {
+        QStringList captions;
+        for (int k = 0; k < t->count(); ++k)
+            captions << t->tabText(k);
+        return captions.join(QLatin1Char('\t')).toStdString();
+    }
     return {};
 }
 
@@ -228,6 +254,8 @@ void Window::setVisible(std::size_t id, bool visible) {
         // that one before the focus settles where it belongs.
         w->clearFocus();
     }
+    if (visible && w->isHidden() && d_->running > 0)
+        d_->shownByHandler.push_back(id);
     w->setVisible(visible);
     if (d_->running == 0)
         d_->settleFocus();
@@ -281,6 +309,22 @@ void Window::setTimerEnabled(std::size_t id, bool enabled) {
 void Window::setDrawing(std::size_t id, Drawing drawing) {
     if (auto* c = dynamic_cast<ChartWidget*>(d_->widgets[id]))
         c->setDrawing(std::move(drawing));
+}
+
+int Window::value(std::size_t id) const {
+    if (auto* c = qobject_cast<const QCheckBox*>(d_->widgets[id]))
+        return c->isChecked() ? 1 : 0;
+    if (auto* t = qobject_cast<const QTabBar*>(d_->widgets[id]))
+        return t->currentIndex();
+    return 0;
+}
+
+void Window::setValue(std::size_t id, int value) {
+    const QSignalBlocker quiet(d_->widgets[id]);
+    if (auto* c = qobject_cast<QCheckBox*>(d_->widgets[id]))
+        c->setChecked(value != 0);
+    else if (auto* t = qobject_cast<QTabBar*>(d_->widgets[id]))
+        t->setCurrentIndex(value);
 }
 
 std::string Window::caption() const { return d_->form.windowTitle().toStdString(); }

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "platform/window.h"
 
+#include <QKeyEvent>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -61,6 +62,8 @@ struct WindowImpl {
     int running = 0;                      // handlers now running, nested ones included
     // Where the focus was when its element was hidden; settled once the running handler returns.
     std::size_t hiddenFocus = SIZE_MAX;
+    std::vector<std::size_t> shownByHandler; // elements the running handler showed
+
     bool framePlaced = false; // placed again once the window manager's frame was known
 
     explicit WindowImpl(std::span<const Element> els) : elements(els), form(*this) {}
@@ -80,6 +83,8 @@ struct WindowImpl {
     void applyColours();
     // form.cpp: the window's context menu at a place on screen; a text box's own items come first.
     void showMenu(QWidget* over, QPoint globalPos);
+    // form.cpp: the keys that move between a tab strip's pages; true when the key was one of them.
+    bool switchPage(const QKeyEvent* e);
     // accessibility.cpp
     void nameForScreenReaders(std::size_t i);
     void captionChanged(std::size_t id);

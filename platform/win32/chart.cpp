@@ -15,7 +15,7 @@ void paintShapes(HDC dc, const Drawing& drawing, const Inks& inks, UINT dpi) {
     const auto px = [d](int twips) { return toPixels(twips, d); };
     SetBkMode(dc, TRANSPARENT);
     for (const Shape& s : drawing.shapes) {
-        const COLORREF c = toColorRef(inkOf(inks, s.ink));
+        const COLORREF c = toColorRef(inkOf(inks, s.ink, s.level));
         RECT r{px(s.x), px(s.y), px(s.x) + px(s.w), px(s.y) + px(s.h)};
         switch (s.kind) {
         case Shape::Kind::Fill: {

@@ -25,9 +25,10 @@ class Drill(Practice):
         return None
 
     def focused(self):
+        # Qt marks the current page tab focused too, whether the strip has the focus or not.
         for n in self.app.nodes():
             try:
-                if n.getState().contains(self.app.pyatspi.STATE_FOCUSED):
+                if n.getState().contains(self.app.pyatspi.STATE_FOCUSED) and n.getRoleName() != "page tab":
                     return n
             except Exception:
                 pass

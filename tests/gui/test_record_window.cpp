@@ -17,10 +17,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 using platform::toQString;
@@ -32,10 +35,12 @@ namespace {
 struct Program {
     fakes::Services services;
     record::Record rec;
+    fakes::ScriptedRandom drillRandom;
+    record::Drill drill{rec.slips(), drillRandom};
     record::Tracker tracker{services.clock, rec};
-    record::RecordWindow recordWindow{services.seam, rec};
+    record::RecordWindow recordWindow{services.seam, rec, drill};
     practice::Form1 form{
-        services.seam, [] {}, {&tracker, [this](platform::Focus f) { recordWindow.open(f); }}};
+        services.seam, [] {}, {&tracker, [this](platform::Focus f) { recordWindow.open(f); }, &drill}};
     QWidget* practice = platform::qt::widgetOf(form.window());
 
     Program() {
@@ -55,12 +60,16 @@ struct Program {
         return child<QLineEdit>(record::cell(row, column))->text();
     }
     void answer(bool right, std::int64_t ms) {
+        typeAnswer(right ? QString::fromStdString(form.window().text(+practice::Id::Label8)) : "1", ms);
+    }
+    void typeAnswer(const QString& typed, std::int64_t ms) {
         services.clock.advance(ms);
         QLineEdit* entry = practice->findChild<QLineEdit*>("Text1");
-        entry->setText(right ? QString::fromStdString(form.window().text(+practice::Id::Label8)) : "1");
+        entry->setText(typed);
         entry->setFocus();
         QTest::keyClick(entry, Qt::Key_Return);
     }
+    QTabBar* pages() const { return child<QTabBar>(Id::tabPages); }
     int recordWindows() const {
         int n = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -89,6 +98,9 @@ private slots:
     void contextMenuOpensIt();
     void followsEachAnswer();
     void copyResetAndClose();
+    void pagesAndTheKeysBetweenThem();
+    void weakKeysOfKnownSlips();
+    void drillCheckBox();
 };
 
 void TestRecordWindow::tableAndTexts() {
@@ -114,6 +126,25 @@ void TestRecordWindow::tableAndTexts() {
     QCOMPARE(p.child<QPushButton>(Id::cmdCopy)->text(), "記録をコピー(&C)");
     QCOMPARE(p.child<QPushButton>(Id::cmdReset)->text(), "記録をリセット(&R)");
     QCOMPARE(p.child<QPushButton>(Id::cmdClose)->text(), "閉じる");
+    // Two pages, the first shown; the second's elements wait hidden, named for a screen reader.
+    QCOMPARE(p.pages()->count(), 2);
+    QCOMPARE(p.pages()->tabText(0), "速さ");
+    QCOMPARE(p.pages()->tabText(1), "苦手なキー");
+    QCOMPARE(p.pages()->currentIndex(), 0);
+    QVERIFY(p.child(Id::picPad)->isHidden() && p.child(Id::txtOmission)->isHidden());
+    const char* kinds[] = {"打ち間違い", "抜け", "余分", "入れ替え"};
+    const Id kindBoxes[] = {Id::txtSubstitution, Id::txtOmission, Id::txtInsertion, Id::txtTransposition};
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(p.child(kindBoxes[k])->accessibleName(), QString::fromUtf8(kinds[k]));
+        QCOMPARE(p.child<QLineEdit>(kindBoxes[k])->text(), "—");
+    }
+    QCOMPARE(p.child(Id::picPad)->accessibleName(), "テンキー別のミス率");
+    QCOMPARE(p.child(Id::picPad)->accessibleDescription(), "まだ解答がありません");
+    QCOMPARE(p.child<QCheckBox>(Id::chkDrill)->text(), "苦手なキーを多めに出す(&W)");
+    // The second page fits as the first does.
+    p.pages()->setCurrentIndex(1);
+    checks::nothingClipped(p.top(), "page 苦手なキー");
+    checks::noInkOverlaps(p.top(), "page 苦手なキー");
     // Out of the taskbar, like the About dialog: a dialog with a close box only.
     QCOMPARE(p.top()->windowType(), Qt::Dialog);
     QVERIFY(!(p.top()->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -196,15 +227,21 @@ void TestRecordWindow::copyResetAndClose() {
     p.recordWindow.open(platform::Focus::Take);
     QCOMPARE(p.cell(0, 0), "1"); // built with what the record holds
     p.child<QPushButton>(Id::cmdCopy)->click();
-    QCOMPARE(p.services.clipboard.text, std::string("Morvatoの練習の記録\n"
-                                                    "\t標準難易度\t高難易度\t合計\n"
-                                                    "解答数\t1\t—\t1\n"
-                                                    "正解数\t1\t—\t1\n"
-                                                    "正解率\t100.0%\t—\t100.0%\n"
-                                                    "速さ（打鍵/分）\t140\t—\t140\n"
-                                                    "1問の時間\t3.0秒\t—\t3.0秒\n"
-                                                    "最速の正解\t3.0秒\t—\t3.0秒\n"
-                                                    "速さ（打鍵/時）\t8,400\t—\t8,400\n"));
+    const std::string figures = "Morvatoの練習の記録\n"
+                                "\t標準難易度\t高難易度\t合計\n"
+                                "解答数\t1\t—\t1\n"
+                                "正解数\t1\t—\t1\n"
+                                "正解率\t100.0%\t—\t100.0%\n"
+                                "速さ（打鍵/分）\t140\t—\t140\n"
+                                "1問の時間\t3.0秒\t—\t3.0秒\n"
+                                "最速の正解\t3.0秒\t—\t3.0秒\n"
+                                "速さ（打鍵/時）\t8,400\t—\t8,400\n"
+                                "\n"
+                                "テンキー別のミス率\n";
+    QCOMPARE(p.services.clipboard.text.substr(0, figures.size()), figures);
+    // The right answer presented 5 once and 0 five times.
+    QVERIFY(p.services.clipboard.text.find("\n0\t5\t0\t0.0%\n") != std::string::npos);
+    QVERIFY(p.services.clipboard.text.find("\n5\t1\t0\t0.0%\n") != std::string::npos);
     p.child<QPushButton>(Id::cmdReset)->click();
     QCOMPARE(p.cell(0, 0), "—");
     QCOMPARE(p.cell(0, 2), "—");
@@ -216,6 +253,85 @@ void TestRecordWindow::copyResetAndClose() {
     QCOMPARE(p.cell(0, 0), "—");
     QTest::keyClick(p.child(Id::txtRateTotal), Qt::Key_Return); // 閉じる is the default button too
     QVERIFY(!p.recordWindow.window());
+}
+
+// The tab strip changes the page; so do Ctrl+Tab and Ctrl+PageUp from anywhere, the focus moving to the new
+// page's first element when it was on the old page; the window opens on the page last shown.
+void TestRecordWindow::pagesAndTheKeysBetweenThem() {
+    Program p;
+    p.recordWindow.open(platform::Focus::Take);
+    QVERIFY(QTest::qWaitForWindowActive(p.top()));
+    QWidget* first = p.child(Id::txtAnswersStandard);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QTest::keyClick(first, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(p.pages()->currentIndex(), 1);
+    QVERIFY(first->isHidden() && p.child(Id::picChart)->isHidden());
+    QVERIFY(p.child(Id::picPad)->isVisible() && p.child(Id::txtThumb)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), p.child(Id::picPad)); // the new page's first element
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(p.pages()->currentIndex(), 0);
+    QVERIFY(first->isVisible() && p.child(Id::picPad)->isHidden());
+    QCOMPARE(QApplication::focusWidget(), first);
+    // A click on the second tab.
+    QTest::mouseClick(p.pages(), Qt::LeftButton, {}, p.pages()->tabRect(1).center());
+    QCOMPARE(p.pages()->currentIndex(), 1);
+    QVERIFY(p.child(Id::txtOmission)->isVisible());
+    // Closed and opened again, with F2: the page last shown.
+    QTest::keyClick(p.top(), Qt::Key_Escape);
+    QVERIFY(!p.recordWindow.window());
+    QTest::keyClick(p.practice->findChild<QLineEdit*>("Text1"), Qt::Key_F2);
+    QCOMPARE(p.pages()->currentIndex(), 1);
+    QVERIFY(p.child(Id::picPad)->isVisible() && p.child(Id::txtAnswersStandard)->isHidden());
+}
+
+// Four wrong answers to 500000, one of each kind of slip, read back from the page.
+void TestRecordWindow::weakKeysOfKnownSlips() {
+    Program p;
+    p.recordWindow.open(platform::Focus::Keep);
+    p.typeAnswer("50000", 2000);   // a 0 left out
+    p.typeAnswer("5000000", 2000); // a 0 typed twice
+    p.typeAnswer("500080", 2000);  // 0 typed as 8
+    p.typeAnswer("050000", 2000);  // 5 and 0 swapped
+    const Id boxes[] = {Id::txtSubstitution, Id::txtOmission, Id::txtInsertion, Id::txtTransposition};
+    for (Id id : boxes)
+        QCOMPARE(p.child<QLineEdit>(id)->text(), "1回");
+    // 5 presented 4 times, missed once (swapped); 0 presented 20 times, missed 3 times.
+    QCOMPARE(p.child(Id::picPad)->accessibleDescription(),
+             "苦手なキー: 5 25.0%（4回中1回）、0 15.0%（20回中3回）。未出題: 1, 2, 3, 4, 6, 7, 8, 9");
+    QCOMPARE(p.child<QLineEdit>(Id::txtThumb)->text(), "15.0%");
+    QCOMPARE(p.child<QLineEdit>(Id::txtMiddle)->text(), "25.0%");
+    QCOMPARE(p.child<QLineEdit>(Id::txtIndex)->text(), "—");
+    QCOMPARE(p.child<QLabel>(Id::lblConfusion1)->text(), "0→8 1回");
+    QCOMPARE(p.child<QLabel>(Id::lblConfusion2)->text(), "");
+    QVERIFY(!p.child<platform::ChartWidget>(Id::picPad)->drawing().shapes.empty());
+    // The record's reset empties the page too.
+    p.child<QPushButton>(Id::cmdReset)->click();
+    QCOMPARE(p.child<QLineEdit>(Id::txtOmission)->text(), "—");
+    QCOMPARE(p.child(Id::picPad)->accessibleDescription(), "まだ解答がありません");
+    QCOMPARE(p.child<QLabel>(Id::lblConfusion1)->text(), "");
+}
+
+// The drill's check box: off at first, ticked with its access key, the page saying which source is in force;
+// the drill stays on with the window closed, and the box shows it when the window opens again.
+void TestRecordWindow::drillCheckBox() {
+    Program p;
+    p.recordWindow.open(platform::Focus::Take);
+    QVERIFY(QTest::qWaitForWindowActive(p.top()));
+    p.pages()->setCurrentIndex(1);
+    auto* box = p.child<QCheckBox>(Id::chkDrill);
+    QVERIFY(!box->isChecked() && !p.drill.on());
+    QCOMPARE(p.child<QLabel>(Id::lblDrill)->text(), "いまの出題: いつもの出題（苦手なキーに寄せない）");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+    QTRY_VERIFY(p.drill.on());
+    QVERIFY(box->isChecked());
+    QCOMPARE(p.child<QLabel>(Id::lblDrill)->text(),
+             "いまの出題: 苦手なキーを多めに（数字ごとの重み＝(ミス＋1)÷(出題＋2)）");
+    p.recordWindow.window()->close();
+    QVERIFY(p.drill.on());
+    p.recordWindow.open(platform::Focus::Take);
+    QVERIFY(p.child<QCheckBox>(Id::chkDrill)->isChecked());
+    p.child<QCheckBox>(Id::chkDrill)->click();
+    QVERIFY(!p.drill.on());
 }
 
 QTEST_MAIN(TestRecordWindow)

@@ -58,6 +58,18 @@ void TestInks::everyMarkReads() {
     const Rgb faint = platform::inkOf(k, platform::Ink::Faint);
     QVERIFY(platform::contrastRatio(faint, base) > 1.0);
     QVERIFY(platform::contrastRatio(faint, base) < platform::contrastRatio(text, base));
+    // The shade scale: its first step is the background; every step takes text that reads on it, and each
+    // step is told from the one before it.
+    using platform::Ink;
+    const Rgb none = platform::inkOf(k, Ink::Shade, 0);
+    QVERIFY(none.r == base.r && none.g == base.g && none.b == base.b);
+    for (int level = 0; level < platform::shadeLevels; ++level) {
+        const Rgb shade = platform::inkOf(k, Ink::Shade, level), on = platform::inkOf(k, Ink::OnShade, level);
+        QVERIFY2(platform::contrastRatio(on, shade) >= 4.5, qPrintable(QString("step %1").arg(level)));
+        if (level > 0)
+            QVERIFY2(platform::contrastRatio(shade, platform::inkOf(k, Ink::Shade, level - 1)) > 1.1,
+                     qPrintable(QString("step %1").arg(level)));
+    }
 }
 
 QTEST_MAIN(TestInks)

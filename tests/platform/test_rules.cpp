@@ -55,6 +55,7 @@ private slots:
     void focusGoesToTheBoxInTheSamePlace();
     void focusOtherwiseGoesOnInTabOrder_data();
     void focusOtherwiseGoesOnInTabOrder();
+    void focusGoesToWhatTheHandlerShowed();
     void firstInTabOrderSkipsHidden();
     void accessKeyOfCaptions();
     void accessKeys_data();
@@ -142,6 +143,19 @@ void TestRules::focusOtherwiseGoesOnInTabOrder() {
     const std::size_t got =
         platform::focusAfterHiding(rows, std::size_t(from), [&](std::size_t i) { return can.count(i) > 0; });
     QCOMPARE(got, expected < 0 ? SIZE_MAX : std::size_t(expected));
+}
+
+void TestRules::focusGoesToWhatTheHandlerShowed() {
+    // "first" is hidden with the focus while the handler shows boxB and "last": the first of those in tab
+    // order takes it (a new page's first element), although "last" comes first after "first".
+    const auto showing = [](std::size_t i) { return i == 2 || i == 3; };
+    QCOMPARE(platform::focusAfterHiding(rows, 0, showing, showing), std::size_t{3});
+    const auto boxToo = [](std::size_t i) { return i == 1 || i == 2 || i == 3; };
+    QCOMPARE(platform::focusAfterHiding(rows, 0, boxToo, [](std::size_t i) { return i == 2; }),
+             std::size_t{2});
+    // Nothing shown that can take it: on in tab order as before.
+    QCOMPARE(platform::focusAfterHiding(rows, 0, boxToo, [](std::size_t i) { return i == 4; }),
+             std::size_t{1});
 }
 
 void TestRules::firstInTabOrderSkipsHidden() {

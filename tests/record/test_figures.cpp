@@ -243,25 +243,44 @@ void TestFigures::copyIsTheTableTabSeparated() {
     rec.add(record::Mode::Standard, 2000, 7, true);
     rec.add(record::Mode::Standard, 4000, 2, false);
     rec.add(record::Mode::Standard, 3000, 7, true);
-    QCOMPARE(record::copyText(rec), std::string("Morvatoの練習の記録\n"
-                                                "\t標準難易度\t高難易度\t合計\n"
-                                                "解答数\t3\t—\t3\n"
-                                                "正解数\t2\t—\t2\n"
-                                                "正解率\t66.7%\t—\t66.7%\n"
-                                                "速さ（打鍵/分）\t93\t—\t93\n"
-                                                "1問の時間\t3.0秒\t—\t3.0秒\n"
-                                                "最速の正解\t2.0秒\t—\t2.0秒\n"
-                                                "速さ（打鍵/時）\t5,600\t—\t5,600\n"));
+    // The page 苦手なキー's tables follow after an empty line (their text is tested with the slips).
+    const std::string copied = record::copyText(rec);
+    const std::string figures = "Morvatoの練習の記録\n"
+                                "\t標準難易度\t高難易度\t合計\n"
+                                "解答数\t3\t—\t3\n"
+                                "正解数\t2\t—\t2\n"
+                                "正解率\t66.7%\t—\t66.7%\n"
+                                "速さ（打鍵/分）\t93\t—\t93\n"
+                                "1問の時間\t3.0秒\t—\t3.0秒\n"
+                                "最速の正解\t2.0秒\t—\t2.0秒\n"
+                                "速さ（打鍵/時）\t5,600\t—\t5,600\n"
+                                "\n"
+                                "テンキー別のミス率\n"
+                                "キー\t出題\tミス\tミス率\n";
+    QCOMPARE(copied.substr(0, figures.size()), figures);
 }
 
-// A day of drilling: no answer takes memory of its own, the figures stay exact and the chart keeps the
-// last 50.
+// A day of drilling: no answer takes memory of its own, not even a wrong one's analysis; the figures stay
+// exact and the chart keeps the last 50.
 void TestFigures::staysTheSameSizeOverALongRun() {
     record::Record rec;
+    fakes::ManualClock clock;
+    record::Tracker tracker(clock, rec);
+    // Wrong answers of every shape: swapped and slipped, full-width, empty, far too long.
+    const std::string longest = "123456789012345", far(200, '7');
+    const char* wrong[] = {"123465789012845", "１２３", "", "12345678901234", "1234x", far.c_str()};
     const long before = allocations;
-    for (int i = 0; i < 100'000; ++i)
-        rec.add(i % 3 ? record::Mode::Standard : record::Mode::High, 1000 + (i % 7) * 500, 7, i % 10 != 0);
+    for (int i = 0; i < 100'000; ++i) {
+        const auto mode = i % 3 ? record::Mode::Standard : record::Mode::High;
+        const std::string_view target = mode == record::Mode::High ? std::string_view(longest) : "123456";
+        const bool right = i % 10 != 0;
+        clock.advance(1000 + (i % 7) * 500);
+        tracker.submitted(mode, right ? target : wrong[(i / 10) % 6], target, right);
+        tracker.counted();
+    }
     QCOMPARE(allocations - before, 0);
+    QCOMPARE(rec.slips().answers(), 100'000);
+    QCOMPARE(rec.slips().key(1).presented, 133'334); // 66,666 short targets with one 1, 33,334 long with two
     const record::Figures f = rec.figures(record::Column::Total);
     QCOMPARE(f.answers, 100'000);
     QCOMPARE(f.right, 90'000);

@@ -7,9 +7,11 @@
 #include "platform/qt/text.h"
 #include "platform/twips.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <span>
@@ -43,6 +45,14 @@ inline void rowsBuilt(QWidget* top, std::span<const platform::Element> rows) {
             QVERIFY2(b->isDefault() == bool(e.flags & platform::Default), qPrintable(where(e)));
         } else if (e.kind == Kind::Chart) {
             text = toQString(e.text); // a chart has no caption of its own
+        } else if (auto* c = qobject_cast<QCheckBox*>(w); c && e.kind == Kind::CheckBox) {
+            text = c->text();
+            QVERIFY2(!c->isChecked(), qPrintable(where(e)));
+        } else if (auto* t = qobject_cast<QTabBar*>(w); t && e.kind == Kind::Tabs) {
+            QStringList captions;
+            for (int k = 0; k < t->count(); ++k)
+                captions << t->tabText(k);
+            text = captions.join(QLatin1Char('\t'));
         } else
             QVERIFY2(e.kind == Kind::Picture && qobject_cast<QLabel*>(w), qPrintable(where(e)));
         if (e.kind != Kind::Picture)
@@ -122,11 +132,18 @@ inline void nothingClipped(QWidget* top, const QString& screen) {
             continue;
         const QString at = QString("%1 on the %2").arg(w->objectName(), screen);
         const QFontMetrics fm(w->font());
-        if (auto* l = qobject_cast<QLabel*>(w); l && !l->autoFillBackground()) {
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->autoFillBackground() && !l->text().isEmpty()) {
             QVERIFY2(QRect(QPoint(), l->size()).contains(inkWithRoomToSpare(l)), qPrintable(at));
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             const QString caption = QString(b->text()).remove(QLatin1Char('&'));
             QVERIFY2(fm.horizontalAdvance(caption) + 8 <= b->width(), qPrintable(at));
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            QVERIFY2(c->sizeHint().width() <= c->width() && c->sizeHint().height() <= c->height(),
+                     qPrintable(at));
+        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            for (int k = 0; k < t->count(); ++k)
+                QVERIFY2(t->tabRect(k).right() < t->width() && t->tabRect(k).height() <= t->height(),
+                         qPrintable(at));
         } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
             QVERIFY2(fm.height() <= t->height() - (t->hasFrame() ? 4 : 0), qPrintable(at));
             QVERIFY2(fm.horizontalAdvance(t->text()) <= t->width() - (t->hasFrame() ? 6 : 0), qPrintable(at));
