@@ -10,8 +10,9 @@ namespace platform {
 // A chart is a drawing the program hands over whole (platform/drawing.h); its text is what a screen reader
 // reads in its place. A check box's value is 1 while it is ticked. A tab strip is a row of page tabs, its
 // text their captions separated by tabs ('\t'), its value the selected one (0 the first); the elements of the
-// pages below it are the window's own, shown and hidden by the program.
-enum class Kind : std::uint8_t { Label, TextBox, Button, Line, Timer, Picture, Chart, CheckBox, Tabs };
+// pages below it are the window's own, shown and hidden by the program. A table is a read-only grid of rows
+// under column headings, its text the headings' line then a line a row, cells separated by tabs.
+enum class Kind : std::uint8_t { Label, TextBox, Button, Line, Timer, Picture, Chart, CheckBox, Tabs, Table };
 
 // System colours the tables name; platform/ maps each to the nearest colour of the desktop palette.
 enum class SysColor : std::uint8_t { Default, InactiveCaptionText, ActiveBorder };

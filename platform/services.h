@@ -1,7 +1,7 @@
 #pragma once
 // The ambient effects handlers reach through platform/: the modal message box, the random source,
-// timers, process end, a monotonic clock and the clipboard. Each backend builds its own; tests pass theirs so
-// nothing blocks, sleeps or reaches the desktop.
+// timers, process end, a monotonic clock, the clipboard and, for the practice history, storage. Each backend
+// builds its own; tests pass theirs so nothing blocks, sleeps or reaches the desktop.
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +15,8 @@ public:
     virtual ~MessageBox() = default;
     // Modal box with one text, the OK button only and no icon; returns when the user closes it.
     virtual void show(std::string_view title, std::string_view text) = 0;
+    // Modal question with the buttons Yes and No, No the default (Enter) and the answer to Esc; true for Yes.
+    virtual bool ask(std::string_view title, std::string_view text) = 0;
 };
 
 class RandomSource {
@@ -57,6 +59,8 @@ public:
     virtual void setText(std::string_view utf8) = 0;
 };
 
+struct Storage; // platform/storage.h
+
 struct Services {
     MessageBox& messageBox;
     RandomSource& random;
@@ -64,6 +68,9 @@ struct Services {
     Timers& timers;
     Clock& clock;
     Clipboard& clipboard;
+    // Files, settings and the wall clock, for the practice history a user may turn on; none where a program
+    // (a test) keeps no history.
+    Storage* storage = nullptr;
 };
 
 } // namespace platform

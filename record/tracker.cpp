@@ -17,12 +17,17 @@ void Tracker::submitted(Mode mode, std::string_view entry, std::string_view targ
     if (!correct)
         p.slips = align(entry, target);
     pending_ = p;
+    if (answered)
+        entry_.assign(entry);
 }
 
 void Tracker::counted() {
     if (pending_) {
         record_.add(pending_->mode, pending_->ms, pending_->keys, pending_->correct);
-        record_.slips().add({pending_->target.data(), pending_->targetLength}, pending_->slips);
+        const std::string_view target(pending_->target.data(), pending_->targetLength);
+        record_.slips().add(target, pending_->slips);
+        if (answered)
+            answered({pending_->mode, pending_->ms, pending_->keys, pending_->correct, target, entry_});
         pending_.reset();
         if (changed)
             changed();

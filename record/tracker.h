@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace record {
 
@@ -23,6 +24,17 @@ public:
 
     // Called after each answer enters the record.
     std::function<void()> changed;
+
+    // An answer as it enters the record, for whoever keeps a history of them.
+    struct Answered {
+        Mode mode;
+        std::int64_t ms;
+        int keys;
+        bool correct;
+        std::string_view target, entry;
+    };
+    // Called with each answer as it enters the record; only while it is set is the entry copied at all.
+    std::function<void(const Answered&)> answered;
 
 private:
     struct Pending {
@@ -38,6 +50,7 @@ private:
     Record& record_;
     std::int64_t shownAt_ = 0;
     std::optional<Pending> pending_;
+    std::string entry_; // the pending answer's entry, for `answered`
 };
 
 // Keystrokes of an entry: its characters (not bytes) and one for Enter.

@@ -33,6 +33,15 @@ void QtMessageBox::show(std::string_view title, std::string_view text) {
     box.exec();
 }
 
+bool QtMessageBox::ask(std::string_view title, std::string_view text) {
+    QMessageBox box(QMessageBox::Question, toQString(title), toQString(text),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtProcessEnd::endNow() {
     // Nothing is kept between runs, so there is nothing to save or ask: leave the event loop and every
     // window.

@@ -8,6 +8,7 @@ namespace platform {
 class QtMessageBox final : public MessageBox {
 public:
     void show(std::string_view title, std::string_view text) override;
+    bool ask(std::string_view title, std::string_view text) override;
 };
 
 class QtProcessEnd final : public ProcessEnd {

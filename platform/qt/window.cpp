@@ -11,11 +11,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QVariant>
 #include <QWindow>
 
@@ -62,6 +64,39 @@ QPixmap picture(std::string_view key, qreal devicePixelRatio) {
         twice = twice.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     twice.setDevicePixelRatio(qreal(twice.width()) / base.width());
     return twice;
+}
+
+// A table's text: the headings' line, then a line a row, cells separated by tabs. Every column after the
+// first holds figures, which line up on the right.
+void setTableText(QTableWidget* t, const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList headings = lines.isEmpty() ? QStringList() : lines.takeFirst().split(QLatin1Char('\t'));
+    t->clearContents();
+    t->setColumnCount(static_cast<int>(headings.size()));
+    t->setHorizontalHeaderLabels(headings);
+    t->setRowCount(static_cast<int>(lines.size()));
+    for (int r = 0; r < lines.size(); ++r) {
+        const QStringList cells = lines[r].split(QLatin1Char('\t'));
+        for (int c = 0; c < cells.size() && c < headings.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(Qt::AlignVCenter | (c == 0 ? Qt::AlignLeft : Qt::AlignRight));
+            t->setItem(r, c, item);
+        }
+    }
+}
+
+QString tableText(const QTableWidget* t) {
+    QStringList lines, headings;
+    for (int c = 0; c < t->columnCount(); ++c)
+        headings << t->horizontalHeaderItem(c)->text();
+    lines << headings.join(QLatin1Char('\t'));
+    for (int r = 0; r < t->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < t->columnCount(); ++c)
+            cells << (t->item(r, c) ? t->item(r, c)->text() : QString());
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -130,6 +165,19 @@ void WindowImpl::build(std::size_t i) {
         w = t;
         break;
     }
+    case Kind::Table: {
+        auto* t = new QTableWidget(&form);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+        t->setSelectionMode(QAbstractItemView::SingleSelection);
+        t->setTabKeyNavigation(false); // Tab leaves the table, as it leaves every other element
+        t->verticalHeader()->hide();
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        t->setWordWrap(false);
+        setTableText(t, toQString(e.text));
+        w = t;
+        break;
+    }
     case Kind::Line: // drawn by the form
     case Kind::Timer:
         return;
@@ -168,6 +216,8 @@ void WindowImpl::setCaption(std::size_t id, const QString& text) {
         b->setText(text);
     else if (auto* c = dynamic_cast<ChartWidget*>(w))
         c->setText(text);
+    else if (auto* t = qobject_cast<QTableWidget*>(w))
+        setTableText(t, text);
     captionChanged(id);
 }
 
@@ -231,6 +281,8 @@ std::string Window::text(std::size_t id) const {
         return b->text().toStdString();
     if (auto* c = dynamic_cast<const ChartWidget*>(w))
         return c->text().toStdString();
+    if (auto* t = qobject_cast<const QTableWidget*>(w))
+        return tableText(t).toStdString();
     if (auto* t = qobject_cast<const QTabBar*>(w)) {
         QStringList captions;
         for (int k = 0; k < t->count(); ++k)

@@ -38,10 +38,19 @@ public:
     };
     std::vector<Shown> shown;
     std::function<void()> whileOpen; // runs while the box would be on screen
+    std::deque<bool> answers;        // the answers to questions, Yes for true; No once they run out
     void show(std::string_view title, std::string_view text) override {
         shown.push_back({std::string(title), std::string(text)});
         if (whileOpen)
             whileOpen();
+    }
+    bool ask(std::string_view title, std::string_view text) override {
+        shown.push_back({std::string(title), std::string(text)});
+        if (answers.empty())
+            return false;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
     }
 };
 
