@@ -10,49 +10,13 @@
 #include "platform/qt/window_qt.h"
 #include "platform/window.h"
 #include "record/chart.h"
-#include "record/record.h"
 #include "support/fakes.h"
+#include "support/lone_chart.h"
 #include "support/painted_checks.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-
-#include <array>
-
-namespace {
-
-// The record window's chart, alone in a window.
-constexpr int chartWidth = 8160, chartHeight = 3000;
-constexpr platform::Frame frame{"frmPainted", "chart", 1200, 1200, chartWidth + 240, chartHeight + 240};
-constexpr std::array<platform::Element, 1> elements{
-    platform::chart("picPainted", 120, 120, chartWidth, chartHeight, -1)};
-
-std::vector<record::Answer> answers(std::initializer_list<std::pair<std::int64_t, bool>> times) {
-    record::Record r;
-    for (auto [ms, right] : times)
-        r.add(record::Mode::Standard, ms, 7, right);
-    return r.recent();
-}
-
-std::vector<record::Answer> fifty() {
-    record::Record r;
-    for (int i = 0; i < 60; ++i) // the first ten scroll off
-        r.add(record::Mode::Standard, 700 + (i * 379) % 4100, 7, i % 7 != 3);
-    return r.recent();
-}
-
-// The charts painted, by name.
-std::vector<record::Answer> recentFor(const QString& name) {
-    if (name == "mixed")
-        return answers(
-            {{2000, true}, {3500, false}, {75'000, true}, {1200, true}, {800, false}, {2600, true}});
-    if (name == "fifty")
-        return fifty();
-    return {};
-}
-
-} // namespace
 
 class TestPaintedChart : public QObject {
     Q_OBJECT
@@ -63,38 +27,36 @@ private slots:
 };
 
 void TestPaintedChart::paintsWhatItsShapesPromise_data() {
-    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("chart");
     QTest::addColumn<int>("ratio");
-    for (int ratio : {1, 2}) {
-        const QByteArray at = " at " + QByteArray::number(ratio) + "x";
-        QTest::newRow("right, wrong, a pause and a median" + at) << "mixed" << ratio;
-        QTest::newRow("fifty answers" + at) << "fifty" << ratio;
-        QTest::newRow("no answers yet" + at) << "none" << ratio;
-    }
+    for (int ratio : {1, 2})
+        for (int chart = 0; chart < int(lone_chart::cases().size()); ++chart)
+            QTest::newRow((lone_chart::cases()[chart].name + " at " + std::to_string(ratio) + "x").c_str())
+                << chart << ratio;
 }
 
 void TestPaintedChart::paintsWhatItsShapesPromise() {
-    QFETCH(QString, answers);
+    QFETCH(int, chart);
     QFETCH(int, ratio);
-    const std::vector<record::Answer> recent = recentFor(answers);
     fakes::ManualTimers timers;
-    platform::Window window(frame, elements, timers);
-    const platform::Drawing drawing = record::drawChart(recent, chartWidth, chartHeight);
+    platform::Window window(lone_chart::frame, lone_chart::elements, timers);
+    const platform::Drawing drawing =
+        record::drawChart(lone_chart::cases()[chart].recent, lone_chart::width, lone_chart::height);
     window.setDrawing(0, drawing);
     window.show(platform::Focus::Keep);
-    auto* chart = platform::qt::widgetOf(window)->findChild<platform::ChartWidget*>("picPainted");
-    QVERIFY(chart);
-    QCOMPARE(chart->size(), QSize(544, 200));
+    auto* widget = platform::qt::widgetOf(window)->findChild<platform::ChartWidget*>("picPainted");
+    QVERIFY(widget);
+    QCOMPARE(widget->size(), QSize(544, 200));
 
-    QImage image(chart->size() * ratio, QImage::Format_RGB32);
+    QImage image(widget->size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    chart->render(&image);
+    widget->render(&image);
 
-    const QPalette& p = chart->palette();
+    const QPalette& p = widget->palette();
     const platform::Inks inks = platform::chartInks(
         platform::toRgb(p.color(QPalette::Base)), platform::toRgb(p.color(QPalette::Text)),
         platform::toRgb(p.color(QPalette::Highlight)), platform::toRgb(p.color(QPalette::Link)));
-    const QFontMetrics metrics = chart->fontMetrics();
+    const QFontMetrics metrics = widget->fontMetrics();
     const checks::Painted painted{
         drawing,
         {platform::standardDpi, ratio},
