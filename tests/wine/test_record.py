@@ -2,8 +2,8 @@
 Answers typed at a known pace, right and wrong; F2 shows the record and leaves the keys in the entry box; the
 window follows the next answer; Shift+F10's menu brings the same window to the front with the focus; its
 figures and its chart's text alternative, checked against the test's own stopwatch; the copy on the
-clipboard, the reset, Esc, Enter and 閉じる; nothing cut off; the close box and Quit with it open. The cases run in order on
-one program.
+clipboard, on X and as a Windows program pastes it (CR LF line ends); the reset, Esc, Enter and 閉じる; nothing
+cut off; the close box and Quit with it open. The cases run in order on one program.
 
     test_record.py MORVATO_EXE INSPECT_EXE [DPI]"""
 
