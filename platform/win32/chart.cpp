@@ -2,13 +2,39 @@
 
 #include "platform/inks.h"
 #include "platform/twips.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/look.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window_impl.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace platform::win32 {
 
 namespace {
+
+// A line as the whole pixels it passes, both ends included (LineTo would leave out the end); a dashed one in
+// dashes of four pixels with gaps of two at 96 DPI, as many more as the DPI is higher. PS_DASH's dashes are
+// longer than the legend's short line, which then showed solid.
+void paintLine(HDC dc, COLORREF c, POINT from, POINT to, bool dashed, UINT dpi) {
+    const int dx = to.x - from.x, dy = to.y - from.y, n = std::max(std::abs(dx), std::abs(dy));
+    const bool straight = dx == 0 || dy == 0;
+    const int dash = dashed ? scaled(4, dpi) : n + 1, step = dashed ? scaled(6, dpi) : n + 1;
+    const auto at = [&](int t) {
+        return n ? POINT{from.x + MulDiv(dx, t, n), from.y + MulDiv(dy, t, n)} : from;
+    };
+    HBRUSH brush = CreateSolidBrush(c);
+    for (int t = 0; t <= n; t += straight ? step : 1) {
+        if (!straight && t % step >= dash)
+            continue;
+        const POINT a = at(t), b = at(straight ? std::min(t + dash - 1, n) : t);
+        const RECT pixels{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1,
+                          std::max(a.y, b.y) + 1};
+        FillRect(dc, &pixels, brush);
+    }
+    DeleteObject(brush);
+}
 
 void paintShapes(HDC dc, const Drawing& drawing, const Inks& inks, UINT dpi) {
     const int d = static_cast<int>(dpi);
@@ -16,7 +42,8 @@ void paintShapes(HDC dc, const Drawing& drawing, const Inks& inks, UINT dpi) {
     SetBkMode(dc, TRANSPARENT);
     for (const Shape& s : drawing.shapes) {
         const COLORREF c = toColorRef(inkOf(inks, s.ink, s.level));
-        RECT r{px(s.x), px(s.y), px(s.x) + px(s.w), px(s.y) + px(s.h)};
+        // Each edge where the drawing puts it: at 144 DPI px(x) + px(w) can be a pixel off px(x + w).
+        RECT r{px(s.x), px(s.y), px(s.x + s.w), px(s.y + s.h)};
         switch (s.kind) {
         case Shape::Kind::Fill: {
             HBRUSH b = CreateSolidBrush(c);
@@ -37,17 +64,9 @@ void paintShapes(HDC dc, const Drawing& drawing, const Inks& inks, UINT dpi) {
             break;
         }
         case Shape::Kind::Line:
-        case Shape::Kind::DashedLine: {
-            HPEN pen = CreatePen(s.kind == Shape::Kind::DashedLine ? PS_DASH : PS_SOLID, 1, c);
-            HGDIOBJ old = SelectObject(dc, pen);
-            MoveToEx(dc, r.left, r.top, nullptr);
-            // LineTo leaves out the end point; the shape's line includes it.
-            const int dx = (s.w > 0) - (s.w < 0), dy = (s.h > 0) - (s.h < 0);
-            LineTo(dc, px(s.x + s.w) + dx, px(s.y + s.h) + dy);
-            SelectObject(dc, old);
-            DeleteObject(pen);
+        case Shape::Kind::DashedLine:
+            paintLine(dc, c, {r.left, r.top}, {r.right, r.bottom}, s.kind == Shape::Kind::DashedLine, dpi);
             break;
-        }
         case Shape::Kind::Text: {
             SetTextColor(dc, c);
             const std::wstring text = widen(s.text);

@@ -1,8 +1,10 @@
 """End to end: the practice record on a desktop with a window manager (openbox). Answers typed at a known pace
 with real keys; the record opened with F2 (the keys stay in the entry box) and with Shift+F10 (the menu hands
-it the focus); its figures read through AT-SPI and checked against the test's own stopwatch; Orca heard naming
-a figure and its value."""
+it the focus); its figures read through AT-SPI and checked against the test's own stopwatch, and found again
+in what 記録をコピー puts on the desktop's clipboard; Orca heard naming a figure and its value."""
 
+import re
+import subprocess
 import sys
 import time
 
@@ -38,7 +40,8 @@ class Drill(Practice):
         """Shift+F10: the context menu, a window of its own on the X server, under the focus."""
         before = len(self.app.x_windows())
         self.app.key("shift+F10")
-        harness.wait_for("the context menu", lambda: len(self.app.x_windows()) > before)
+        # It maps within a fraction of a second: a menu that never comes fails the case soon after the key.
+        harness.wait_for("the context menu", lambda: len(self.app.x_windows()) > before, timeout=3)
 
     def drill(self, answers, began=None):
         """Answers each (right?) in turn at the test's pace; returns the seconds each took by the test's own
@@ -102,8 +105,44 @@ def f2_then_figures_against_the_stopwatch():
         p.drill([True])
         harness.wait_for("the fifth answer", lambda: p.figure("合計 解答数") == "5")
         assert len([f for f in p.app.nodes("dialog") if f.name == TITLE]) == 1
+        copy_reaches_the_clipboard(p)
     finally:
         p.app.kill()
+
+
+def clipboard():
+    """The clipboard as another program pastes it (Ctrl+V): asked of whoever owns it now."""
+    out = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-target", "UTF8_STRING"],
+                         capture_output=True, timeout=10)
+    return out.stdout.decode("utf-8", "replace") if out.returncode == 0 else ""
+
+
+def copy_reaches_the_clipboard(p):
+    """記録をコピー pressed for real puts the table, as the window shows it, on the desktop's clipboard."""
+    p.app.click(p.app.button("記録をコピー(C)"))
+    text = harness.wait_for("the table on the clipboard", lambda: clipboard().startswith(TITLE) and clipboard(),
+                            timeout=3)  # set as the button is pressed
+    lines = text.split("\n")
+    assert lines[:2] == [TITLE, "\t標準難易度\t高難易度\t合計"], lines
+    # The record's own boxes: the practice window's scoreboard has boxes of the same names.
+    boxes = {}
+
+    def walk(node):
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                if child.getRoleName() == "text":
+                    boxes[child.name] = p.app.text_of(child)
+                walk(child)
+    walk(p.record_window())
+    for line, name in zip(lines[2:8], ("解答数", "正解数", "正解率", "速さ（打鍵/分）", "1問の時間", "最速の正解")):
+        shown = [boxes[column + " " + name] for column in ("標準難易度", "高難易度", "合計")]
+        assert line == "\t".join([name] + shown), (line, shown)
+    per_hour = re.fullmatch(r"速さ（打鍵/時）\t([\d,]+)\t—\t([\d,]+)", lines[8])
+    assert per_hour and per_hour[1] == per_hour[2], lines[8]
+    per_minute = int(boxes["合計 速さ（打鍵/分）"].replace(",", ""))
+    assert abs(int(per_hour[1].replace(",", "")) - 60 * per_minute) <= 30, (lines[8], per_minute)
+    assert lines[9:] == [""], lines[9:]
 
 
 def shift_f10_hands_it_the_focus():
@@ -157,8 +196,8 @@ def orca_reads_a_figure():
 
 if __name__ == "__main__":
     harness.run_cases([
-        ("F2 opens the record beside the practice; its figures match the test's stopwatch",
-         f2_then_figures_against_the_stopwatch),
+        ("F2 opens the record beside the practice; its figures match the test's stopwatch; 記録をコピー puts them "
+         "on the desktop's clipboard", f2_then_figures_against_the_stopwatch),
         ("Shift+F10 and the menu item open it with the focus on the first figure; closing the practice window "
          "ends the program with it open", shift_f10_hands_it_the_focus),
         ("Orca names a figure and reads its value", orca_reads_a_figure),

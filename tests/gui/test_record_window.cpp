@@ -186,7 +186,8 @@ void TestRecordWindow::contextMenuOpensIt() {
         QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(w, &e);
     }
-    QTRY_VERIFY(p.openMenu());
+    // The menu pops up while the event is delivered: a short wait, so a missing menu fails at once.
+    QVERIFY(QTest::qWaitFor([&] { return p.openMenu() != nullptr; }, 1000));
     QMenu* menu = p.openMenu();
     QAction* item = recordItem(menu);
     QVERIFY(item);

@@ -2,13 +2,16 @@
 // JSON (UTF-8) on stdout. Runs under the same Wine prefix and display as the program under test.
 //
 //   inspect.exe [--image NAME.exe | --pid N] [--extents]   one listing, then exit
-//   inspect.exe --serve                                     one listing per line of stdin with those options
+//   inspect.exe --clipboard                                 the clipboard's text, then exit
+//   inspect.exe --serve                                     one answer per line of stdin with those options
 //
 // Each visible top-level window with its child controls: class, text (WM_GETTEXT), rectangles, styles,
-// password character, owner, focus. --extents adds, read inside the program, where each control's text paints
-// with the control's own font, on one line or, for a label that wraps, in lines of the label's width, so a test
-// can tell whether a text is cut off, the colour behind each control and a text box's input method; that needs
-// measure_hook.dll beside inspect.exe.
+// password character, owner, focus; an open popup menu with its items' texts. --extents adds, read inside the
+// program, where each control's text paints with the control's own font, on one line or, for a label that
+// wraps, in lines of the label's width, so a test can tell whether a text is cut off, the colour behind each
+// control and a text box's input method. Reading inside the program (a menu's items too) needs
+// measure_hook.dll beside inspect.exe. --clipboard gives {"clipboard": TEXT}: CF_UNICODETEXT exactly as a
+// Windows program pastes it, line ends and all, or null.
 
 #include "measure.h"
 
@@ -28,6 +31,7 @@ struct Options {
     std::wstring image; // executable file name, compared without case; empty: any
     DWORD pid = 0;      // Windows process id; 0: any
     bool extents = false;
+    bool clipboard = false;
 };
 
 std::string utf8(const std::wstring& w) {
@@ -145,21 +149,38 @@ public:
     Measurer& operator=(const Measurer&) = delete;
 
     std::string of(HWND h) {
-        if (!hook_)
-            return ",\"measured\":false";
-        static const UINT asked = RegisterWindowMessageW(measure::message);
-        result_->done = 0;
-        DWORD_PTR ignored = 0;
-        SendMessageTimeoutW(h, asked, 0, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
-        if (!result_->done)
+        if (!ask(h))
             return ",\"measured\":false";
         return ",\"measured\":true,\"face\":" + quoted(result_->face) +
                ",\"line_height\":" + std::to_string(result_->lineHeight) +
                ",\"extent\":" + rect(result_->line) + ",\"wrapped\":" + rect(result_->wrapped) +
-               ",\"ink\":" + rect(result_->ink) + ",\"ime\":" + flag(result_->ime) + ",\"back\":" + colour(result_->back);
+               ",\"ink\":" + rect(result_->ink) + ",\"ime\":" + flag(result_->ime) +
+               ",\"back\":" + colour(result_->back);
+    }
+
+    // An open popup menu's items: a JSON array of their texts ("&" marks an access key, a separator is ""),
+    // or null.
+    std::string itemsOf(HWND popup) {
+        if (!ask(popup))
+            return "null";
+        std::string items = "[";
+        const wchar_t* line = result_->items;
+        for (const wchar_t* end; (end = std::wcschr(line, L'\n')); line = end + 1)
+            items += (items.size() > 1 ? "," : "") + quoted(std::wstring(line, end));
+        return items + "]";
     }
 
 private:
+    bool ask(HWND h) {
+        if (!hook_)
+            return false;
+        static const UINT asked = RegisterWindowMessageW(measure::message);
+        result_->done = 0;
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(h, asked, 0, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
+        return result_->done != 0;
+    }
+
     HANDLE map_ = nullptr;
     measure::Result* result_ = nullptr;
     HMODULE module_ = nullptr;
@@ -247,7 +268,10 @@ BOOL CALLBACK addWindow(HWND h, LPARAM param) {
          ",\"enabled\":" + flag(IsWindowEnabled(h)) + ",\"toolwindow\":" + flag(ex & WS_EX_TOOLWINDOW) +
          ",\"taskbar\":" + flag(taskbar) + ",\"dpi\":" + std::to_string(dpiOf(h)) +
          ",\"xwindow\":" + std::to_string(xWindow) + ",\"focus\":" + handle(gui.hwndFocus) +
-         ",\"active\":" + handle(gui.hwndActive) + ",\"controls\":[";
+         ",\"active\":" + handle(gui.hwndActive);
+    if (cls == L"#32768") // a popup menu: what it offers
+        j += ",\"items\":" + Measurer(thread).itemsOf(h);
+    j += ",\"controls\":[";
     std::unique_ptr<Measurer> measurer;
     if (out.options.extents)
         measurer = std::make_unique<Measurer>(thread);
@@ -257,7 +281,24 @@ BOOL CALLBACK addWindow(HWND h, LPARAM param) {
     return TRUE;
 }
 
+// The clipboard's CF_UNICODETEXT, or null when it holds none. The program that copied may still have it open.
+std::string clipboardText() {
+    std::string text = "null";
+    for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt)
+        Sleep(20);
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* p = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = quoted(p);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return "{\"clipboard\":" + text + "}\n";
+}
+
 std::string listing(const Options& options) {
+    if (options.clipboard)
+        return clipboardText();
     Listing out{options, nullptr, {}, true};
     EnumWindows(addWindow, reinterpret_cast<LPARAM>(&out));
     return "{\"foreground\":" + handle(GetForegroundWindow()) + ",\"windows\":[" + out.json + "]}\n";
@@ -272,6 +313,8 @@ Options parse(const std::vector<std::wstring>& args) {
             o.pid = std::wcstoul(args[++i].c_str(), nullptr, 10);
         else if (args[i] == L"--extents")
             o.extents = true;
+        else if (args[i] == L"--clipboard")
+            o.clipboard = true;
     }
     return o;
 }

@@ -4,7 +4,8 @@
 // there, in measure_hook.dll, and the result comes back through a small named shared-memory block.
 // Cells are not enough to tell a cut-off text: a trailing ideographic space or an empty descent is no loss,
 // so the hook also paints the text off screen and reports where its ink falls. Two more things are only to be
-// read from inside: the colour behind the control and a text box's input method.
+// read from inside: the colour behind the control and a text box's input method; and an open popup menu's
+// items, whose menu handle means nothing outside the process under Wine.
 
 #include <windows.h>
 
@@ -22,6 +23,7 @@ struct Result {
     wchar_t face[32]; // the face the font resolved to
     LONG ime;         // a text box: whether an input method context is associated with it (ImmGetContext)
     COLORREF back;    // the colour of the brush the parent hands the control to paint its back with
+    wchar_t items[1024]; // asked of a popup menu: its items' texts, each ended by a line feed
 };
 
 } // namespace measure

@@ -8,6 +8,7 @@
 #include <imm.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -132,8 +133,9 @@ void measureControl(HWND h, measure::Result& out) {
     GetClassNameW(h, cls, 16);
     const bool edit = lstrcmpiW(cls, L"Edit") == 0;
     const bool typing = edit && !(GetWindowLongW(h, GWL_STYLE) & ES_READONLY) && IsWindowEnabled(h);
-    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(h), typing ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
-                                                       reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(h)));
+    auto brush =
+        reinterpret_cast<HBRUSH>(SendMessageW(GetParent(h), typing ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
+                                              reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(h)));
     LOGBRUSH lb{};
     out.back = brush && GetObjectW(brush, sizeof lb, &lb) ? lb.lbColor : CLR_INVALID;
     HIMC context = edit ? ImmGetContext(h) : nullptr;
@@ -144,6 +146,24 @@ void measureControl(HWND h, measure::Result& out) {
     ReleaseDC(h, dc);
 }
 
+// An open popup menu's items ("&" marks an access key; a separator is an empty line), as many as fit.
+void readMenu(HWND popup, measure::Result& out) {
+    HMENU menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
+    const int count = menu ? GetMenuItemCount(menu) : 0;
+    int used = 0;
+    out.items[0] = 0;
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[256] = {};
+        const int length = GetMenuStringW(menu, i, text, 256, MF_BYPOSITION);
+        if (used + length + 2 > static_cast<int>(std::size(out.items)))
+            break;
+        lstrcpyW(out.items + used, text);
+        used += length;
+        out.items[used++] = L'\n';
+        out.items[used] = 0;
+    }
+}
+
 } // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK measureHook(int code, WPARAM w, LPARAM l) {
@@ -152,7 +172,12 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK measureHook(int code, WPARAM w
     if (code == HC_ACTION && call->message == asked) {
         if (HANDLE map = OpenFileMappingW(FILE_MAP_WRITE, FALSE, measure::block)) {
             if (auto* out = static_cast<measure::Result*>(MapViewOfFile(map, FILE_MAP_WRITE, 0, 0, 0))) {
-                measureControl(call->hwnd, *out);
+                wchar_t cls[16] = {};
+                GetClassNameW(call->hwnd, cls, 16);
+                if (lstrcmpW(cls, L"#32768") == 0)
+                    readMenu(call->hwnd, *out);
+                else
+                    measureControl(call->hwnd, *out);
                 out->done = 1;
                 UnmapViewOfFile(out);
             }

@@ -2,8 +2,8 @@
 Answers typed at a known pace, right and wrong; F2 shows the record and leaves the keys in the entry box; the
 window follows the next answer; Shift+F10's menu brings the same window to the front with the focus; its
 figures and its chart's text alternative, checked against the test's own stopwatch; the copy on the
-clipboard, the reset, Esc, Enter and 閉じる; nothing cut off; the close box and Quit with it open. The cases run in order on
-one program.
+clipboard, on X and as a Windows program pastes it (CR LF line ends); the reset, Esc, Enter and 閉じる; nothing
+cut off; the close box and Quit with it open. The cases run in order on one program.
 
     test_record.py MORVATO_EXE INSPECT_EXE [DPI]"""
 
@@ -12,6 +12,7 @@ import sys
 import time
 
 import test_practice
+import winharness
 from morvato_ui import MESSAGE_BOX, SHORT, TITLE as PRACTICE_TITLE
 from winharness import check_unclipped, wait_for, xdotool
 
@@ -210,6 +211,8 @@ def copy_puts_the_table_on_the_clipboard(m):
     headings = ["解答数", "正解数", "正解率", "速さ（打鍵/分）", "1問の時間", "最速の正解"]
     assert lines[2:8] == ["\t".join([h] + row) for h, row in zip(headings, rows)], (lines, rows)
     assert re.fullmatch(r"速さ（打鍵/時）\t[\d,]+\t—\t[\d,]+", lines[8]), lines[8]
+    # What a Windows program pastes: the same text, every line ended with CR LF.
+    assert winharness.WINE.clipboard() == "\r\n".join(lines), repr(winharness.WINE.clipboard())
     return m
 
 
@@ -299,7 +302,8 @@ if __name__ == "__main__":
         ("Shift+F10's 練習の記録(&S)... brings the one record window to the front with the focus",
          the_menu_brings_it_to_the_front),
         ("record window: no text cut off", nothing_cut_off),
-        ("記録をコピー(&C) puts the table on the clipboard, tab-separated", copy_puts_the_table_on_the_clipboard),
+        ("記録をコピー(&C) puts the table on the clipboard, tab-separated, its lines ended with CR LF",
+         copy_puts_the_table_on_the_clipboard),
         ("記録をリセット(&R) empties the record, not the scoreboard", reset_starts_the_record_afresh),
         ("閉じる, Esc and Enter close it and give the keys back to the entry box",
          closes_with_esc_enter_and_its_button),

@@ -94,13 +94,20 @@ class Wine:
 
     def inspect(self, image, extents=False):
         """One listing of `image`'s visible top-level windows and their controls from inspect.exe."""
+        return self._ask("--image %s%s" % (image, " --extents" if extents else ""))
+
+    def clipboard(self):
+        """The text on the prefix's clipboard as a Windows program pastes it (CF_UNICODETEXT), or None."""
+        return self._ask("--clipboard")["clipboard"]
+
+    def _ask(self, options):
         # A reader stuck in Wine (its hook waits on the program) is replaced once; the program is not at fault.
         for attempt in range(2):
             if self.inspector is None:  # one reader for the whole run: a Wine process start costs ~0.1 s
                 self.inspector = subprocess.Popen(["wine", INSPECT, "--serve"], env=self.env,
                                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                                   stderr=subprocess.DEVNULL)
-            self.inspector.stdin.write(("--image %s%s\n" % (image, " --extents" if extents else "")).encode())
+            self.inspector.stdin.write((options + "\n").encode())
             self.inspector.stdin.flush()
             if select.select([self.inspector.stdout], [], [], 30)[0]:
                 return json.loads(self.inspector.stdout.readline())
