@@ -9,7 +9,6 @@
 #include "platform/qt/text.h"
 #include "platform/qt/window_qt.h"
 #include "platform/window.h"
-#include "record/chart.h"
 #include "support/fakes.h"
 #include "support/lone_chart.h"
 #include "support/painted_checks.h"
@@ -40,13 +39,14 @@ void TestPaintedChart::paintsWhatItsShapesPromise() {
     QFETCH(int, ratio);
     fakes::ManualTimers timers;
     platform::Window window(lone_chart::frame, lone_chart::elements, timers);
-    const platform::Drawing drawing =
-        record::drawChart(lone_chart::cases()[chart].recent, lone_chart::width, lone_chart::height);
-    window.setDrawing(0, drawing);
+    const lone_chart::Case c = lone_chart::cases()[chart];
+    const platform::Drawing& drawing = c.drawing;
+    window.setDrawing(c.element, drawing);
     window.show(platform::Focus::Keep);
-    auto* widget = platform::qt::widgetOf(window)->findChild<platform::ChartWidget*>("picPainted");
+    auto* widget = platform::qt::widgetOf(window)->findChild<platform::ChartWidget*>(
+        platform::toQString(lone_chart::elements[c.element].name));
     QVERIFY(widget);
-    QCOMPARE(widget->size(), QSize(544, 200));
+    QCOMPARE(widget->size(), c.element == 0 ? QSize(544, 200) : QSize(272, 216));
 
     QImage image(widget->size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -63,7 +63,7 @@ void TestPaintedChart::paintsWhatItsShapesPromise() {
         image.width(),
         image.height(),
         [&](int x, int y) { return platform::toRgb(image.pixelColor(x, y)); },
-        [&](platform::Ink ink) { return platform::inkOf(inks, ink); },
+        [&](platform::Ink ink, int level) { return platform::inkOf(inks, ink, level); },
         [&](const std::string& text) { return metrics.horizontalAdvance(platform::toQString(text)); },
         metrics.height()};
     const std::vector<std::string> faults = checks::paintedFaults(painted);

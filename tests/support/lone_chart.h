@@ -1,9 +1,13 @@
 #pragma once
-// The record window's chart alone in a window, and the answers the painted-chart tests draw in it: right and
-// wrong ones, a pause cut at the top, a median between grid lines; a full chart; and none yet. It never takes
-// the focus, so no focus frame is painted over it.
+// The record window's chart and its ten-key pad alone in a window, and what the painted-chart tests draw in
+// them: right and wrong answers, a pause cut at the top, a median between grid lines; a full chart; none yet;
+// the pad with a key at every step of its shade scale, and the pad before any answer. They never take the
+// focus, so no focus frame is painted over them.
 
 #include "platform/element.h"
+#include "record/alignment.h"
+#include "record/chart.h"
+#include "record/pad.h"
 #include "record/record.h"
 
 #include <array>
@@ -12,14 +16,17 @@
 
 namespace lone_chart {
 
-constexpr int width = 8160, height = 3000; // the record window's chart, in twips
-constexpr platform::Frame frame{"frmPainted", "chart", 1200, 1200, width + 240, height + 240};
-constexpr std::array<platform::Element, 1> elements{
-    platform::chart("picPainted", 120, 120, width, height, -1)};
+constexpr int width = 8160, height = 3000;       // the record window's chart, in twips
+constexpr int padWidth = 4080, padHeight = 3240; // and its pad of the page 苦手なキー
+constexpr platform::Frame frame{"frmPainted", "chart", 1200, 1200, width + 240, height + padHeight + 360};
+constexpr std::array<platform::Element, 2> elements{
+    platform::chart("picPainted", 120, 120, width, height, -1),
+    platform::chart("picPad", 120, height + 240, padWidth, padHeight, -1)};
 
 struct Case {
     std::string name;
-    std::vector<record::Answer> recent;
+    std::size_t element; // which of the two
+    platform::Drawing drawing;
 };
 
 inline std::vector<Case> cases() {
@@ -29,14 +36,26 @@ inline std::vector<Case> cases() {
             r.add(record::Mode::Standard, msOf(i), 7, rightOf(i));
         return r.recent();
     };
+    const auto chart = [](const std::vector<record::Answer>& recent) {
+        return record::drawChart(recent, width, height);
+    };
     constexpr std::int64_t mixed[] = {2000, 3500, 75'000, 1200, 800, 2600};
-    return {{"right, wrong, a pause and a median",
-             answers(
-                 0, 6, [&](int i) { return mixed[i]; }, [](int i) { return i != 1 && i != 4; })},
-            {"fifty answers", // the first ten of sixty have scrolled off
-             answers(
-                 0, 60, [](int i) { return 700 + (i * 379) % 4100; }, [](int i) { return i % 7 != 3; })},
-            {"no answers yet", {}}};
+    // Keys missed at every step of the shade scale: 1 never, 2 under 10 %, 3 under 25 %, 4 under 50 %, 5
+    // half.
+    record::Slips slips;
+    for (int i = 0; i < 20; ++i)
+        slips.add("12345", record::align(std::string("1") + (i < 1 ? "9" : "2") + (i < 4 ? "9" : "3") +
+                                             (i < 8 ? "9" : "4") + (i < 10 ? "9" : "5"),
+                                         "12345"));
+    return {{"right, wrong, a pause and a median", 0,
+             chart(answers(
+                 0, 6, [&](int i) { return mixed[i]; }, [](int i) { return i != 1 && i != 4; }))},
+            {"fifty answers", 0, // the first ten of sixty have scrolled off
+             chart(answers(
+                 0, 60, [](int i) { return 700 + (i * 379) % 4100; }, [](int i) { return i % 7 != 3; }))},
+            {"no answers yet", 0, chart({})},
+            {"the pad, every step of its scale", 1, record::drawPad(slips, padWidth, padHeight)},
+            {"the pad before any answer", 1, record::drawPad({}, padWidth, padHeight)}};
 }
 
 } // namespace lone_chart

@@ -32,7 +32,8 @@ struct Painted {
     PixelScale scale;
     int width, height;                                // device pixels
     std::function<platform::Rgb(int x, int y)> pixel; // a device pixel's colour
-    std::function<platform::Rgb(platform::Ink)> ink;  // the colour the backend gives an ink
+    // The colour the backend gives an ink (at a step of the shade scale, for the shades).
+    std::function<platform::Rgb(platform::Ink, int level)> ink;
     // A text's width and line height in the backend's pixels, with the font the backend paints it in.
     std::function<int(const std::string&)> textWidth;
     int textHeight;
@@ -168,7 +169,7 @@ private:
     }
 
     void line(std::size_t i, const platform::Shape& s) {
-        const platform::Rgb want = p_.ink(s.ink);
+        const platform::Rgb want = p_.ink(s.ink, s.level);
         const auto cells = path(s);
         const bool straight = s.w == 0 || s.h == 0;
         for (std::size_t k = 0; k < cells.size(); ++k) {
@@ -191,7 +192,7 @@ private:
     }
 
     void dashed(std::size_t i, const platform::Shape& s) {
-        const platform::Rgb want = p_.ink(s.ink);
+        const platform::Rgb want = p_.ink(s.ink, s.level);
         bool dash = false, gapAfterDash = false;
         for (const auto& [x, y] : path(s)) {
             if (paintedLater(i, x, y))
@@ -209,7 +210,7 @@ private:
     }
 
     void area(std::size_t i, const platform::Shape& s) {
-        const platform::Rgb want = p_.ink(s.ink);
+        const platform::Rgb want = p_.ink(s.ink, s.level);
         const Box b = boxes_[i];
         const bool hatch = s.kind == platform::Shape::Kind::Hatch;
         const int r = p_.scale.ratio;

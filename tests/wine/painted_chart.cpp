@@ -62,14 +62,14 @@ int wmain() {
     int faults = 0;
     bool shown = false;
     for (const lone_chart::Case& c : lone_chart::cases()) {
-        const platform::Drawing drawing = record::drawChart(c.recent, lone_chart::width, lone_chart::height);
-        window.setDrawing(0, drawing);
+        const platform::Drawing& drawing = c.drawing;
+        window.setDrawing(c.element, drawing);
         if (!shown) {
             window.show(platform::Focus::Keep);
             shown = true;
             std::printf("dpi %u\n", d.dpi);
         }
-        HWND chart = d.controlOf(0);
+        HWND chart = d.controlOf(c.element);
         RedrawWindow(chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         pump(300);
         RECT client;
@@ -94,7 +94,7 @@ int wmain() {
                 return platform::Rgb{static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
                                      static_cast<std::uint8_t>(v), true};
             },
-            [&](platform::Ink ink) { return platform::inkOf(inks, ink); },
+            [&](platform::Ink ink, int level) { return platform::inkOf(inks, ink, level); },
             [&](const std::string& text) {
                 const std::wstring w = platform::win32::widen(text);
                 SIZE size{};
