@@ -142,8 +142,8 @@ struct Fields {
 };
 
 std::optional<Fields> readFields(std::string_view line) {
-    if (line.empty() || line.back() != '\n')
-        return std::nullopt; // torn: the rest of it never reached the file
+    if (line.empty() || line.find('\n') != line.size() - 1)
+        return std::nullopt; // torn (the rest of it never reached the file), or more than one line
     line.remove_suffix(1);
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);

@@ -98,6 +98,7 @@ void TestHistoryFormat::refusesLinesItCannotTrust_data() {
     QTest::newRow("torn inside the date") << std::string("2026-12-1");
     QTest::newRow("empty") << std::string();
     QTest::newRow("a line feed alone") << std::string("\n");
+    QTest::newRow("two lines in one") << with("\t123456\t2840", "\t123\n456\t2840");
     QTest::newRow("six fields") << with("\t7\t", "\t");
     QTest::newRow("eight fields: a newer format") << with("正解\n", "正解\tx\n");
     QTest::newRow("milliseconds with a letter") << with("2840", "28a0");
