@@ -11,38 +11,14 @@
 #include "record/record_elements.h"
 #include "record/texts.h"
 #include "record/tracker.h"
+#include "support/counted_new.h"
 #include "support/fakes.h"
 
 #include <QPushButton>
 #include <QTest>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
-
-// Every allocation of the process is counted, so a test can tell that adding answers takes no memory. Every
-// plain form of new and delete is replaced, so what one allocates the other frees.
-static std::atomic<long> allocations{0};
-static void* counted(std::size_t n) {
-    ++allocations;
-    return std::malloc(n ? n : 1);
-}
-void* operator new(std::size_t n) {
-    if (void* p = counted(n))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using practice::Id;
 
@@ -258,10 +234,10 @@ void TestFigures::copyIsTheTableTabSeparated() {
 // last 50.
 void TestFigures::staysTheSameSizeOverALongRun() {
     record::Record rec;
-    const long before = allocations;
+    const long before = counted::allocations;
     for (int i = 0; i < 100'000; ++i)
         rec.add(i % 3 ? record::Mode::Standard : record::Mode::High, 1000 + (i % 7) * 500, 7, i % 10 != 0);
-    QCOMPARE(allocations - before, 0);
+    QCOMPARE(counted::allocations - before, 0);
     const record::Figures f = rec.figures(record::Column::Total);
     QCOMPARE(f.answers, 100'000);
     QCOMPARE(f.right, 90'000);
