@@ -39,7 +39,8 @@ void* operator new(std::size_t n) {
 void* operator new[](std::size_t n) { return operator new(n); }
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted::allocate(n); }
 void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted::allocate(n); }
-// What the replaced new allocated with malloc, free releases; the compiler cannot tell once it inlines the two.
+// What the replaced new allocated with malloc, free releases; the compiler cannot tell once it inlines the
+// two.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
