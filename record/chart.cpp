@@ -1,5 +1,6 @@
 #include "record/chart.h"
 
+#include "record/shapes.h"
 #include "record/texts.h"
 
 #include <algorithm>
@@ -12,15 +13,16 @@ using platform::Shape;
 using Kind = platform::Shape::Kind;
 using Align = platform::Shape::Align;
 
-namespace {
+using shapes::line;
+using shapes::px;
+using shapes::snap;
+using shapes::text;
 
-// Everything lies on whole pixels at the usual 96 DPI (15 twips), so lines and bars stay crisp.
-constexpr int px = 15;
-constexpr int snap(int twips) { return twips / px * px; }
+namespace {
 
 // Room around the plot: tick labels on the left, the unit above, the legend below.
 constexpr int axisRoom = 44 * px, rightRoom = 8 * px, topRoom = 24 * px, bottomRoom = 40 * px;
-constexpr int tickLength = 3 * px, markSize = 6 * px;
+constexpr int markSize = 6 * px;
 
 std::vector<std::int64_t> timedTimes(std::span<const Answer> answers) {
     std::vector<std::int64_t> out;
@@ -43,11 +45,6 @@ std::string secondsLabel(std::int64_t ms) {
     const std::string s = seconds(ms);
     return s.substr(0, s.size() - std::string_view("秒").size());
 }
-
-Shape text(int x, int y, std::string s, Align align) {
-    return {Kind::Text, Ink::Text, x, y, 0, 0, std::move(s), align};
-}
-Shape line(Ink ink, int x1, int y1, int x2, int y2) { return {Kind::Line, ink, x1, y1, x2 - x1, y2 - y1}; }
 
 } // namespace
 
@@ -78,8 +75,7 @@ platform::Drawing drawChart(std::span<const Answer> answers, int width, int heig
         const int y = yOf(ms);
         if (ms > 0)
             s.push_back(line(Ink::Faint, left, y, right, y));
-        s.push_back(line(Ink::Text, left - tickLength, y, left, y));
-        s.push_back(text(left - tickLength - 2 * px, y, secondsLabel(ms), Align::Right));
+        shapes::tick(s, left, y, secondsLabel(ms), shapes::Side::Left);
     }
     s.push_back(line(Ink::Text, left, top, left, base));
 

@@ -2,22 +2,23 @@
 
 #include "record/chart.h"
 #include "record/record.h"
+#include "record/shapes.h"
 #include "record/texts.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace record {
 
 using platform::Ink;
 using platform::Shape;
+using shapes::px;
 using Kind = platform::Shape::Kind;
 using Align = platform::Shape::Align;
 
 namespace {
 
-// Everything on whole pixels at the usual 96 DPI (15 twips), as in the chart.
-constexpr int px = 15;
 constexpr int margin = 8 * px, gap = 4 * px, legendGap = 16 * px, legendRow = 22 * px, swatch = 14 * px;
 
 constexpr const char* legendTexts[platform::shadeLevels] = {"0%", "10%未満", "25%未満", "50%未満", "50%以上"};
@@ -34,10 +35,8 @@ void box(std::vector<Shape>& s, int level, int x, int y, int w, int h) {
     fill.level = static_cast<std::uint8_t>(level);
     s.push_back(fill);
     const int r = x + w - px, b = y + h - px; // the last pixel column and row inside the box
-    s.push_back({Kind::Line, Ink::Text, x, y, r - x, 0});
-    s.push_back({Kind::Line, Ink::Text, x, b, r - x, 0});
-    s.push_back({Kind::Line, Ink::Text, x, y, 0, b - y});
-    s.push_back({Kind::Line, Ink::Text, r, y, 0, b - y});
+    for (const auto& [x1, y1, x2, y2] : {std::array{x, y, r, y}, {x, b, r, b}, {x, y, x, b}, {r, y, r, b}})
+        s.push_back(shapes::line(Ink::Text, x1, y1, x2, y2));
 }
 
 } // namespace
@@ -54,8 +53,8 @@ platform::Drawing drawPad(const Slips& slips, int width, int height) {
     auto& s = d.shapes;
     // Three keys across, four down, the legend at the right.
     const int legendWidth = 72 * px;
-    const int keyW = (width / px * px - 2 * margin - legendGap - legendWidth - 2 * gap) / 3 / px * px;
-    const int keyH = (height / px * px - 2 * margin - 3 * gap) / 4 / px * px;
+    const int keyW = shapes::snap((shapes::snap(width) - 2 * margin - legendGap - legendWidth - 2 * gap) / 3);
+    const int keyH = shapes::snap((shapes::snap(height) - 2 * margin - 3 * gap) / 4);
     for (int digit = 0; digit < 10; ++digit) {
         const int row = padRowOf(digit), column = digit == 0 ? 0 : (digit - 1) % 3;
         const int x = margin + column * (keyW + gap), y = margin + row * (keyH + gap);

@@ -10,85 +10,95 @@ constexpr std::size_t histogramBins = pauseMs / histogramStepMs + 1;
 
 std::size_t index(Mode m) { return m == Mode::High ? 1 : 0; }
 
-// The time of the k-th (0-based) timed answer in order of time, over the tallies' histograms added up.
-std::int64_t nth(const std::vector<const std::vector<std::uint32_t>*>& histograms, std::int64_t k) {
-    std::int64_t seen = 0;
-    for (std::size_t bin = 0; bin < histogramBins; ++bin) {
-        for (const auto* h : histograms)
-            seen += (*h)[bin];
-        if (seen > k)
-            return static_cast<std::int64_t>(bin) * histogramStepMs;
+} // namespace
+
+void Tally::add(std::int64_t ms, int keys, bool correct) {
+    ++answers;
+    right += correct;
+    if (ms > pauseMs)
+        return;
+    ++timed;
+    timedMs += ms;
+    if (correct) {
+        rightKeys += keys;
+        fastestRightMs = std::min(fastestRightMs.value_or(ms), ms);
     }
-    return pauseMs;
 }
 
-} // namespace
+Tally& Tally::operator+=(const Tally& t) {
+    answers += t.answers;
+    right += t.right;
+    timed += t.timed;
+    timedMs += t.timedMs;
+    rightKeys += t.rightKeys;
+    if (t.fastestRightMs)
+        fastestRightMs = std::min(fastestRightMs.value_or(*t.fastestRightMs), *t.fastestRightMs);
+    return *this;
+}
+
+std::size_t timeSteps(std::int64_t ms) { return static_cast<std::size_t>(roundedRatio(ms, histogramStepMs)); }
+
+Figures figuresOf(const Tally& t, const std::function<std::size_t(std::int64_t k)>& nthSteps) {
+    Figures f;
+    f.answers = t.answers;
+    f.right = t.right;
+    if (t.answers > 0)
+        f.ratePermille = roundedRatio(1000 * t.right, t.answers);
+    if (t.timedMs > 0) {
+        f.keysPerMinute = roundedRatio(60'000 * t.rightKeys, t.timedMs);
+        f.keysPerHour = roundedRatio(3'600'000 * t.rightKeys, t.timedMs);
+    }
+    if (t.timed > 0) {
+        // The middle time, or the mean of the two middle ones.
+        const auto ms = [&](std::int64_t k) {
+            return static_cast<std::int64_t>(nthSteps(k)) * histogramStepMs;
+        };
+        f.medianMs = roundedRatio(ms((t.timed - 1) / 2) + ms(t.timed / 2), 2);
+    }
+    f.fastestRightMs = t.fastestRightMs;
+    return f;
+}
 
 Record::Record() { reset(); }
 
 void Record::add(Mode mode, std::int64_t ms, int keys, bool correct) {
     ms = std::max<std::int64_t>(ms, 0);
-    Tally& t = tallies_[index(mode)];
-    ++t.answers;
-    t.right += correct;
-    if (ms <= pauseMs) {
-        ++t.timed;
-        t.timedMs += ms;
-        ++t.histogram[static_cast<std::size_t>(roundedRatio(ms, histogramStepMs))];
-        if (correct) {
-            t.rightKeys += keys;
-            t.fastestRightMs = std::min(t.fastestRightMs.value_or(ms), ms);
-        }
-    }
+    tallies_[index(mode)].add(ms, keys, correct);
+    if (ms <= pauseMs)
+        ++histograms_[index(mode)][timeSteps(ms)];
     ++count_;
     recent_[static_cast<std::size_t>((count_ - 1) % chartAnswers)] = {count_, mode, ms, keys, correct};
 }
 
 void Record::reset() {
-    for (Tally& t : tallies_) {
-        t = Tally{};
-        t.histogram.assign(histogramBins, 0);
-    }
+    tallies_ = {};
+    for (auto& h : histograms_)
+        h.assign(histogramBins, 0);
     count_ = 0;
     slips_.reset();
 }
 
 Figures Record::figures(Column column) const {
-    std::vector<const Tally*> in;
+    std::vector<std::size_t> in;
     if (column != Column::High)
-        in.push_back(&tallies_[0]);
+        in.push_back(0);
     if (column != Column::Standard)
-        in.push_back(&tallies_[1]);
+        in.push_back(1);
     Tally sum;
-    std::vector<const std::vector<std::uint32_t>*> histograms;
-    for (const Tally* t : in) {
-        sum.answers += t->answers;
-        sum.right += t->right;
-        sum.timed += t->timed;
-        sum.timedMs += t->timedMs;
-        sum.rightKeys += t->rightKeys;
-        if (t->fastestRightMs)
-            sum.fastestRightMs =
-                std::min(sum.fastestRightMs.value_or(*t->fastestRightMs), *t->fastestRightMs);
-        histograms.push_back(&t->histogram);
-    }
-    Figures f;
-    f.answers = sum.answers;
-    f.right = sum.right;
-    if (sum.answers > 0)
-        f.ratePermille = roundedRatio(1000 * sum.right, sum.answers);
-    if (sum.timedMs > 0) {
-        f.keysPerMinute = roundedRatio(60'000 * sum.rightKeys, sum.timedMs);
-        f.keysPerHour = roundedRatio(3'600'000 * sum.rightKeys, sum.timedMs);
-    }
-    if (sum.timed > 0) {
-        // The middle time, or the mean of the two middle ones.
-        const std::int64_t lower = nth(histograms, (sum.timed - 1) / 2),
-                           upper = nth(histograms, sum.timed / 2);
-        f.medianMs = roundedRatio(lower + upper, 2);
-    }
-    f.fastestRightMs = sum.fastestRightMs;
-    return f;
+    for (std::size_t i : in)
+        sum += tallies_[i];
+    // The k-th timed answer in order of time, over the columns' histograms added up.
+    const auto nth = [&](std::int64_t k) {
+        std::int64_t seen = 0;
+        for (std::size_t bin = 0; bin < histogramBins; ++bin) {
+            for (std::size_t i : in)
+                seen += histograms_[i][bin];
+            if (seen > k)
+                return bin;
+        }
+        return histogramBins - 1;
+    };
+    return figuresOf(sum, nth);
 }
 
 std::vector<Answer> Record::recent() const {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,23 @@ struct Figures {
     std::optional<std::int64_t> fastestRightMs; // of timed right answers
 };
 
+// The running sums a column's figures come from. The median needs the times themselves: whoever keeps a
+// tally keeps them too, each to the nearest histogramStepMs (timeSteps).
+struct Tally {
+    std::int64_t answers = 0, right = 0;
+    std::int64_t timed = 0, timedMs = 0, rightKeys = 0; // timed: the answers that are not pauses
+    std::optional<std::int64_t> fastestRightMs;
+    // Counts an answer of `ms` >= 0.
+    void add(std::int64_t ms, int keys, bool correct);
+    Tally& operator+=(const Tally& t);
+};
+
+// A timed answer's time in steps of histogramStepMs, halves rounded up: the place it takes for the median.
+std::size_t timeSteps(std::int64_t ms);
+
+// The figures of a tally; `nthSteps(k)` gives the time in steps of the k-th (from 0) shortest timed answer.
+Figures figuresOf(const Tally& t, const std::function<std::size_t(std::int64_t k)>& nthSteps);
+
 class Record {
 public:
     Record();
@@ -65,13 +83,8 @@ public:
     const Slips& slips() const { return slips_; }
 
 private:
-    struct Tally {
-        std::int64_t answers = 0, right = 0;
-        std::int64_t timed = 0, timedMs = 0, rightKeys = 0;
-        std::optional<std::int64_t> fastestRightMs;
-        std::vector<std::uint32_t> histogram; // timed answers by time, in steps of histogramStepMs
-    };
-    std::array<Tally, 2> tallies_;                 // standard, high
+    std::array<Tally, 2> tallies_;                         // standard, high
+    std::array<std::vector<std::uint32_t>, 2> histograms_; // their timed answers by timeSteps
     std::array<Answer, chartAnswers> recent_ = {}; // a ring: answer number n lies at (n - 1) % chartAnswers
     std::int64_t count_ = 0;                       // answers since the record began
     Slips slips_;

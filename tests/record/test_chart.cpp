@@ -4,6 +4,7 @@
 
 #include "record/chart.h"
 #include "record/record.h"
+#include "support/drawing_checks.h"
 
 #include <QTest>
 
@@ -33,21 +34,6 @@ std::vector<Shape> bars(const platform::Drawing& d) {
         if ((s.kind == Kind::Fill || s.kind == Kind::Hatch) && (s.ink == Ink::Right || s.ink == Ink::Wrong) &&
             s.y + s.h == base)
             out.push_back(s);
-    return out;
-}
-
-std::vector<Shape> all(const platform::Drawing& d, Kind kind, Ink ink) {
-    std::vector<Shape> out;
-    std::copy_if(d.shapes.begin(), d.shapes.end(), std::back_inserter(out),
-                 [&](const Shape& s) { return s.kind == kind && s.ink == ink; });
-    return out;
-}
-
-std::vector<std::string> texts(const platform::Drawing& d) {
-    std::vector<std::string> out;
-    for (const Shape& s : d.shapes)
-        if (s.kind == Kind::Text)
-            out.push_back(s.text);
     return out;
 }
 
@@ -91,19 +77,17 @@ void TestChart::scaleHasFewRoundSteps() {
 void TestChart::noAnswers() {
     const platform::Drawing d = record::drawChart({}, width, height);
     QVERIFY(bars(d).empty());
-    const std::vector<std::string> t = texts(d);
-    QVERIFY(std::find(t.begin(), t.end(), "まだ解答がありません") != t.end());
+    QVERIFY(drawing::hasText(d, "まだ解答がありません"));
 }
 
 void TestChart::oneAnswer() {
     const platform::Drawing d = record::drawChart(answers({{2000, true}}), width, height);
     // 2 s is the top of a 0-2 s scale in half seconds.
     QCOMPARE(bars(d), (std::vector<Shape>{{Kind::Fill, Ink::Right, 690, top, 90, base - top}}));
-    const std::vector<Shape> median = all(d, Kind::DashedLine, Ink::Median);
+    const std::vector<Shape> median = drawing::shapes(d, Kind::DashedLine, Ink::Median);
     QCOMPARE(median.front(), (Shape{Kind::DashedLine, Ink::Median, 660, top, 8040 - 660, 0}));
-    const std::vector<std::string> t = texts(d);
     for (const char* label : {"0", "0.5", "1", "1.5", "2", "（秒）", "中央値 2.0秒"})
-        QVERIFY2(std::find(t.begin(), t.end(), label) != t.end(), label);
+        QVERIFY2(drawing::hasText(d, label), label);
 }
 
 void TestChart::fiftyAnswersFillTheSlots() {
@@ -138,7 +122,7 @@ void TestChart::equalTimesReachTheTop() {
         record::drawChart(answers({{3000, true}, {3000, true}, {3000, true}}), width, height);
     for (const Shape& s : bars(d))
         QCOMPARE(s.y, top);
-    QCOMPARE(all(d, Kind::DashedLine, Ink::Median).front().y, top);
+    QCOMPARE(drawing::shapes(d, Kind::DashedLine, Ink::Median).front().y, top);
 }
 
 void TestChart::aHugePauseIsCutAndMarked() {
@@ -150,7 +134,7 @@ void TestChart::aHugePauseIsCutAndMarked() {
     QCOMPARE(b[0].y, base - 1350);
     QCOMPARE(b[1].y, top);
     QCOMPARE(b[2].y, top);
-    const std::vector<Shape> gaps = all(d, Kind::Fill, Ink::Back);
+    const std::vector<Shape> gaps = drawing::shapes(d, Kind::Fill, Ink::Back);
     QCOMPARE(gaps.size(), std::size_t{1});
     QCOMPARE(gaps[0].x, b[1].x - 15);
     QVERIFY(gaps[0].y > top && gaps[0].y < top + 150);
@@ -159,7 +143,7 @@ void TestChart::aHugePauseIsCutAndMarked() {
     });
     QCOMPARE(arrows, 1);
     // The median of the timed answers, 2.5 s.
-    QCOMPARE(all(d, Kind::DashedLine, Ink::Median).front().y, base - 1695);
+    QCOMPARE(drawing::shapes(d, Kind::DashedLine, Ink::Median).front().y, base - 1695);
 }
 
 void TestChart::wrongAnswersAreHatchedAndCrossed() {
@@ -171,7 +155,7 @@ void TestChart::wrongAnswersAreHatchedAndCrossed() {
     QCOMPARE(b[1].ink, Ink::Wrong);
     // A cross under the wrong bar only: two strokes centred on it, below the baseline.
     std::vector<Shape> crosses;
-    for (const Shape& s : all(d, Kind::Line, Ink::Text))
+    for (const Shape& s : drawing::shapes(d, Kind::Line, Ink::Text))
         if (s.y > base && s.y < base + 150)
             crosses.push_back(s);
     QCOMPARE(crosses.size(), std::size_t{2});
@@ -193,15 +177,8 @@ void TestChart::everyShapeOnWholePixels() {
     record::Record r;
     for (int i = 0; i < 60; ++i)
         r.add(record::Mode::Standard, 700 + i * 137 + (i == 30) * 90000, 7, i % 4 != 0);
-    for (const Shape& s : record::drawChart(r.recent(), width, height).shapes)
-        for (int v : {s.x, s.y, s.w, s.h})
-            QVERIFY2(v % 15 == 0, qPrintable(QStringLiteral("shape %1 %2 at %3,%4 %5x%6")
-                                                 .arg(int(s.kind))
-                                                 .arg(QString::fromStdString(s.text))
-                                                 .arg(s.x)
-                                                 .arg(s.y)
-                                                 .arg(s.w)
-                                                 .arg(s.h)));
+    const std::string off = drawing::offPixels(record::drawChart(r.recent(), width, height));
+    QVERIFY2(off.empty(), off.c_str());
 }
 
 QTEST_MAIN(TestChart)

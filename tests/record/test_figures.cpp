@@ -11,38 +11,14 @@
 #include "record/record_elements.h"
 #include "record/texts.h"
 #include "record/tracker.h"
+#include "support/counted_new.h"
 #include "support/fakes.h"
 
 #include <QPushButton>
 #include <QTest>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
-
-// Every allocation of the process is counted, so a test can tell that adding answers takes no memory. Every
-// plain form of new and delete is replaced, so what one allocates the other frees.
-static std::atomic<long> allocations{0};
-static void* counted(std::size_t n) {
-    ++allocations;
-    return std::malloc(n ? n : 1);
-}
-void* operator new(std::size_t n) {
-    if (void* p = counted(n))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using practice::Id;
 
@@ -269,7 +245,7 @@ void TestFigures::staysTheSameSizeOverALongRun() {
     // Wrong answers of every shape: swapped and slipped, full-width, empty, far too long.
     const std::string longest = "123456789012345", far(200, '7');
     const char* wrong[] = {"123465789012845", "１２３", "", "12345678901234", "1234x", far.c_str()};
-    const long before = allocations;
+    const long before = counted::allocations;
     for (int i = 0; i < 100'000; ++i) {
         const auto mode = i % 3 ? record::Mode::Standard : record::Mode::High;
         const std::string_view target = mode == record::Mode::High ? std::string_view(longest) : "123456";
@@ -278,7 +254,7 @@ void TestFigures::staysTheSameSizeOverALongRun() {
         tracker.submitted(mode, right ? target : wrong[(i / 10) % 6], target, right);
         tracker.counted();
     }
-    QCOMPARE(allocations - before, 0);
+    QCOMPARE(counted::allocations - before, 0);
     QCOMPARE(rec.slips().answers(), 100'000);
     QCOMPARE(rec.slips().key(1).presented, 133'334); // 66,666 short targets with one 1, 33,334 long with two
     const record::Figures f = rec.figures(record::Column::Total);

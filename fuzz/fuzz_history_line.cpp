@@ -1,0 +1,65 @@
+// The history file's line parser: a line it reads is written back as one line that reads the same; any bytes
+// kept as an entry come back exactly; and the reader finds the same days wherever the text is cut in two.
+#include "record/history_days.h"
+#include "record/history_format.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace record::history;
+
+void check(bool ok) {
+    if (!ok)
+        std::abort();
+}
+
+bool sameFigures(const record::Figures& a, const record::Figures& b) {
+    return a.answers == b.answers && a.right == b.right && a.ratePermille == b.ratePermille &&
+           a.keysPerMinute == b.keysPerMinute && a.keysPerHour == b.keysPerHour && a.medianMs == b.medianMs &&
+           a.fastestRightMs == b.fastestRightMs;
+}
+
+void readInTwo(std::string_view text, std::size_t cut) {
+    Reader whole, pieces;
+    whole.feed(text);
+    pieces.feed(text.substr(0, cut));
+    pieces.feed(text.substr(cut));
+    check(whole.endsMidLine() == pieces.endsMidLine());
+    whole.finish();
+    pieces.finish();
+    const auto a = whole.days(), b = pieces.days();
+    check(whole.unreadable() == pieces.unreadable() && a.size() == b.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        check(a[i].date == b[i].date && sameFigures(a[i].figures, b[i].figures) && a[i].figures.answers > 0);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    const auto e = parse(text);
+    const auto counted = parseCounted(text);
+    check(e.has_value() == counted.has_value());
+    if (e) {
+        const std::string again = line(*e);
+        check(again.find('\n') == again.size() - 1 && std::count(again.begin(), again.end(), '\t') == 6);
+        const auto back = parse(again);
+        check(back && *back == *e);
+        check(counted->when == e->when && counted->mode == e->mode && counted->ms == e->ms &&
+              counted->keys == e->keys && counted->correct == e->correct);
+    }
+
+    const Entry raw{{2026, 12, 13, 10, 15, 30, 540}, Mode::High, "123", std::string(text), 61000, 4, true};
+    const auto back = parse(line(raw));
+    check(back && *back == raw);
+
+    if (size > 0)
+        readInTwo(text, data[0] % size);
+    return 0;
+}

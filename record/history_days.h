@@ -1,0 +1,75 @@
+#pragma once
+// The history read back as practice days. The file's text arrives in pieces as it comes from the disk; each
+// whole line is counted into the day of the date it carries, as the user's clock showed it then, so a clock
+// set back or a journey across time zones neither merges, splits nor loses a day's answers. A day keeps only
+// its sums and one two-byte time step per timed answer (for its median), never the lines themselves.
+
+#include "record/history_format.h"
+#include "record/record.h"
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace record::history {
+
+struct Date {
+    int year = 0, month = 0, day = 0;
+    auto operator<=>(const Date&) const = default;
+};
+
+// A practice day's figures, by the same formulas as the run's record.
+struct Day {
+    Date date;
+    record::Figures figures;
+};
+
+class Reader {
+public:
+    // The next piece of the file's text; a line may run on into the next piece.
+    void feed(std::string_view chunk);
+    // The end of the file: a last line without its line feed was cut short and is unreadable.
+    void finish();
+
+    // The practice days, newest first.
+    std::vector<Day> days() const;
+    // Lines that hold no answer this program can read; the head and blank lines are not counted.
+    std::int64_t unreadable() const { return unreadable_; }
+    // Whether the text ended inside a line, so that the next answer must be appended after a line feed.
+    bool endsMidLine() const { return midLine_; }
+
+private:
+    struct Kept {
+        Date date;
+        record::Tally tally;
+        std::vector<std::uint16_t> steps; // the timed answers' times, by record::timeSteps
+    };
+    void take(std::string_view line);
+
+    std::vector<Kept> kept_;
+    std::unordered_map<std::uint32_t, std::size_t> index_; // by packed date
+    std::uint32_t lastKey_ = 0;                            // the date of the last line read, which the next
+    std::size_t lastIndex_ = 0;                            // is most likely to carry too
+    std::string pending_;                                  // the start of a line the next piece finishes
+    bool overlong_ = false, midLine_ = false;
+    std::int64_t unreadable_ = 0;
+};
+
+// The day with the highest speed, the earliest of equal ones: a best stands until it is beaten.
+std::optional<std::size_t> bestDay(std::span<const Day> days);
+
+struct Totals {
+    std::int64_t days = 0, answers = 0;
+    std::optional<Day> best;
+    // Today's speed less that of the last practice day before today; nothing without both.
+    std::optional<std::int64_t> sinceLast;
+};
+// The totals of days (newest first), today being `today` on the user's clock.
+Totals totalsOf(std::span<const Day> days, Date today);
+
+} // namespace record::history

@@ -1,0 +1,95 @@
+#pragma once
+// The history file, kept only when the user asks: every answer as one line of UTF-8 text, appended and never
+// rewritten, which a spreadsheet opens as a table. The file begins with its head: a byte order mark (so a
+// spreadsheet reads UTF-8, not the system's code page), a line naming the format and its version, and a row
+// of column names. Then one line an answer, its seven fields separated by tabs:
+//
+//   日時   local date and time with the UTC offset in force then, "2026-12-13T10:15:30+09:00"
+//   モード "標準難易度" or "高難易度", the scoreboard's own words for the modes
+//   問題   the target, 1 to 15 digits
+//   入力   what the entry box held, escaped (below)
+//   ミリ秒 the answer's time in milliseconds
+//   打鍵数 its keystrokes: the entry's characters and one for Enter
+//   正誤   "正解" or "不正解"
+//
+// The entry is written as it is, but for these, so that every line stays one line of seven cells:
+//   backslash, tab, line feed, carriage return   \\  \t  \n  \r
+//   every other control character (U+0000..U+001F, U+007F, U+0080..U+009F), the double quote (a spreadsheet
+//   reads a cell beginning with one as quoted text running on across tabs and lines), and every byte that is
+//   not part of well-formed UTF-8 (stray bytes, a cut sequence, a lone surrogate as ED A0..BF xx)
+//                                                \xHH, one a byte, in capital hex digits
+// Reading takes \xHH in either case back to its byte, so any bytes come back exactly.
+//
+// A line is whole only with its line feed (a carriage return before it is allowed, for a file a spreadsheet
+// saved again): a line cut short by a power failure is refused, whatever it holds, as is a line with another
+// number of fields (a newer format that adds one), a bad number or date, an unknown word or an unknown
+// escape.
+
+#include "practice/numbers.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace record::history {
+
+using practice::Mode;
+
+// A moment as the local clock showed it: the offset says how far that clock stood ahead of UTC.
+struct Timestamp {
+    int year = 2000, month = 1, day = 1;
+    int hour = 0, minute = 0, second = 0;
+    int offsetMinutes = 0; // +540 for Japan; from -23:59 to +23:59
+    bool operator==(const Timestamp&) const = default;
+};
+
+// "2026-12-13T10:15:30+09:00": always the offset, "+00:00" for UTC.
+std::string isoText(const Timestamp& t);
+// The same text back; nothing for any other text or a date that does not exist.
+std::optional<Timestamp> readIso(std::string_view text);
+
+// One answer as the file keeps it.
+struct Entry {
+    Timestamp when;
+    Mode mode = Mode::Standard;
+    std::string target; // digits
+    std::string entry;  // any bytes
+    std::int64_t ms = 0;
+    int keys = 0;
+    bool correct = false;
+    bool operator==(const Entry&) const = default;
+};
+
+inline constexpr std::string_view formatName = "morvato-history";
+inline constexpr int formatVersion = 1;
+
+// What the program writes when it creates the file: the byte order mark, the format line and the column
+// names.
+std::string head();
+// A line of a file's head, of this version or another; the byte order mark before it is allowed.
+bool isHead(std::string_view line);
+
+// The line of an answer, ending in "\n". parse(line(e)) == e for every entry whose timestamp exists, whose
+// target is 1 to 15 digits, and whose time and keystrokes are not negative and have at most 15 and 6 digits
+// (an entry box holds far fewer characters; the bound keeps a few hand-edited lines from overflowing a day's
+// sums).
+std::string line(const Entry& e);
+// The answer a whole line holds, with its "\n"; nothing for a head line or a line it cannot read.
+std::optional<Entry> parse(std::string_view line);
+
+// What the figures need of a line, read with the same checks as parse but without copying its texts.
+struct Counted {
+    Timestamp when;
+    Mode mode = Mode::Standard;
+    std::int64_t ms = 0;
+    int keys = 0;
+    bool correct = false;
+};
+std::optional<Counted> parseCounted(std::string_view line);
+
+// The entry field's escapes, and back; unescape gives nothing for a backslash that starts no escape above.
+std::string escape(std::string_view raw);
+std::optional<std::string> unescape(std::string_view field);
+
+} // namespace record::history
