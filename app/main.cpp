@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "practice/form1.h"
 #include "record/drill.h"
+#include "record/history_keeper.h"
 #include "record/record.h"
 #include "record/record_window.h"
 #include "record/tracker.h"
@@ -13,13 +14,32 @@
 #include <memory>
 
 namespace {
+
+// Quit ends the process at once; a history the user keeps is put on the disk first.
+class EndAfterFlush final : public platform::ProcessEnd {
+public:
+    EndAfterFlush(platform::ProcessEnd& end, record::HistoryKeeper& keeper) : end_(end), keeper_(keeper) {}
+    void endNow() override {
+        keeper_.flush();
+        end_.endNow();
+    }
+
+private:
+    platform::ProcessEnd& end_;
+    record::HistoryKeeper& keeper_;
+};
+
 struct Program {
     explicit Program(platform::Services& s)
-        : about(s.timers), drill(record.slips(), drillRandom), tracker(s.clock, record),
-          recordWindow(s, record, drill),
-          form1(s, [this] { about.open(); },
+        : about(s.timers), drill(record.slips(), drillRandom), keeper(s), tracker(s.clock, record),
+          recordWindow(s, record, drill, keeper),
+          end(s.processEnd, keeper), practiceServices{s.messageBox, s.random,    end,      s.timers,
+                                                      s.clock,      s.clipboard, s.storage},
+          form1(practiceServices, [this] { about.open(); },
                 {&tracker, [this](platform::Focus focus) { recordWindow.open(focus); }, &drill}) {
         tracker.changed = [this] { recordWindow.refresh(); };
+        tracker.answered = [this](const record::Tracker::Answered& a) { keeper.answered(a); };
+        keeper.changed = [this] { recordWindow.refresh(); };
         form1.window().show();
     }
     about::About about;
@@ -27,8 +47,11 @@ struct Program {
     // The drill's own source: the practice round's uniform source is never drawn for it.
     platform::FixedSeedRandom drillRandom{0x4472696c6c4b6579};
     record::Drill drill;
+    record::HistoryKeeper keeper;
     record::Tracker tracker;
     record::RecordWindow recordWindow;
+    EndAfterFlush end;
+    platform::Services practiceServices;
     practice::Form1 form1;
 };
 } // namespace

@@ -128,6 +128,18 @@ constexpr Element checkBox(std::string_view name, int l, int t, int w, int h, st
             .visible = visible,
             .tab = tab};
 }
+constexpr Element table(std::string_view name, int l, int t, int w, int h, std::string_view headings,
+                        bool visible, int tab) {
+    return {.name = name,
+            .kind = Kind::Table,
+            .left = l,
+            .top = t,
+            .width = w,
+            .height = h,
+            .text = headings,
+            .visible = visible,
+            .tab = tab};
+}
 constexpr Element tabs(std::string_view name, int l, int t, int w, int h, std::string_view captions,
                        int tab) {
     return {.name = name,

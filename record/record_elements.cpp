@@ -127,6 +127,26 @@ constexpr std::array<Element, elementCount> rows{{
     confusion("lblConfusion4", 3),
     confusion("lblConfusion5", 4),
 
+    withName(checkBox("chkKeep", 120, pageTop + 120, 5880, 300, text::keep, false, 40), {}, "lblKeeping"),
+    button("cmdFolder", 6240, pageTop + 90, 2040, 375, "フォルダーを開く(&O)", false, 43),
+    label("lblPath", 120, pageTop + 495, 960, labelHeight, "保存先", false),
+    withName(textBox("txtPath", 1080, pageTop + 480, 7200, boxHeight, "—", false, 41, ReadOnly), "保存先"),
+    label("lblKeeping", 120, pageTop + 840, 8160, 510, text::notKept, false),
+    label("lblDays", 120, pageTop + 1425, 1560, labelHeight, "練習した日数", false),
+    withName(textBox("txtDays", 1680, pageTop + 1410, 1440, boxHeight, "—", false, 44, ReadOnly | AlignRight),
+             "練習した日数"),
+    label("lblAllAnswers", 3480, pageTop + 1425, 1200, labelHeight, "総解答数", false),
+    withName(textBox("txtAllAnswers", 4680, pageTop + 1410, 1440, boxHeight, "—", false, 45,
+                     ReadOnly | AlignRight),
+             "総解答数"),
+    label("lblBest", 120, pageTop + 1815, 1560, labelHeight, "最高の速さ", false),
+    withName(textBox("txtBest", 1680, pageTop + 1800, 1440, boxHeight, "—", false, 46, ReadOnly | AlignRight),
+             "最高の速さ"),
+    label("lblSinceLast", 3480, pageTop + 1815, 2640, labelHeight, "", false),
+    label("lblUnreadable", 6240, pageTop + 1815, 2040, labelHeight, "", false),
+    hidden(withName(chart("picDays", 120, pageTop + 2160, 8160, 1920, 47), text::daysChart)),
+    withName(table("tblDays", 120, pageTop + 4200, 8160, 2040, text::daysHeadings, false, 48), text::daysTable),
+
     button("cmdCopy", 120, pageTop + 6420, 2100, 375, "記録をコピー(&C)", true, 60),
     button("cmdReset", 2340, pageTop + 6420, 2100, 375, "記録をリセット(&R)", true, 61),
     button("cmdClose", 6960, pageTop + 6420, 1320, 375, "閉じる", true, 62, platform::Default | Cancel),
@@ -145,6 +165,8 @@ std::optional<Page> pageOf(Id id) {
         return Page::Speed;
     if (+id >= +Id::lblPad && +id <= +Id::lblConfusion5)
         return Page::WeakKeys;
+    if (+id >= +Id::chkKeep && +id <= +Id::tblDays)
+        return Page::History;
     return std::nullopt;
 }
 

@@ -31,6 +31,9 @@ namespace record {
     X(lblFingers) X(lblIndex) X(txtIndex) X(lblMiddle) X(txtMiddle) X(lblRing) X(txtRing)                    \
     X(lblThumb) X(txtThumb)                                                                                  \
     X(lblConfusions) X(lblConfusion1) X(lblConfusion2) X(lblConfusion3) X(lblConfusion4) X(lblConfusion5)    \
+    X(chkKeep) X(cmdFolder) X(lblPath) X(txtPath) X(lblKeeping)                                              \
+    X(lblDays) X(txtDays) X(lblAllAnswers) X(txtAllAnswers) X(lblBest) X(txtBest) X(lblSinceLast)            \
+    X(lblUnreadable) X(picDays) X(tblDays)                                                                   \
     X(cmdCopy) X(cmdReset) X(cmdClose)
 
 MORVATO_DECLARE_ELEMENT_IDS(MORVATO_FRMRECORD_ELEMENTS)
@@ -45,8 +48,8 @@ constexpr Id cell(std::size_t row, std::size_t column) {
 }
 
 // The window's pages, in the order of their tabs; the tab strip and the buttons below belong to none.
-enum class Page : std::uint8_t { Speed, WeakKeys };
-inline constexpr std::size_t pages = 2;
+enum class Page : std::uint8_t { Speed, WeakKeys, History };
+inline constexpr std::size_t pages = 3;
 // The page an element is on, or nothing for those on every page.
 std::optional<Page> pageOf(Id id);
 
@@ -64,7 +67,7 @@ inline constexpr std::array<std::string_view, 6> rows = {"解答数",          "
                                                          "速さ（打鍵/分）", "1問の時間", "最速の正解"};
 inline constexpr std::string_view speedPerHour = "速さ（打鍵/時）";
 inline constexpr std::string_view chart = "1問ごとの時間（直近50問）";
-inline constexpr std::string_view pageTabs = "速さ\t苦手なキー";
+inline constexpr std::string_view pageTabs = "速さ\t苦手なキー\tこれまで";
 inline constexpr std::string_view pad = "テンキー別のミス率";
 inline constexpr std::array<std::string_view, 4> kinds = {"打ち間違い", "抜け", "余分", "入れ替え"};
 inline constexpr std::array<std::string_view, 4> fingers = {"人差し指（1・4・7）", "中指（2・5・8）",
@@ -73,6 +76,11 @@ inline constexpr std::array<std::string_view, 4> padRows = {"7・8・9", "4・5�
 inline constexpr std::string_view drill = "苦手なキーを多めに出す(&W)";
 // Which source the targets come from.
 inline constexpr std::string_view usualTargets = "いまの出題: いつもの出題（苦手なキーに寄せない）";
+inline constexpr std::string_view keep = "練習の記録をこのパソコンに残す(&K)";
+inline constexpr std::string_view notKept = "このパソコンには記録を残していません。";
+inline constexpr std::string_view daysChart = "練習日ごとの速さと正解率（直近30日）";
+inline constexpr std::string_view daysTable = "練習日ごとの記録";
+inline constexpr std::string_view daysHeadings = "日付\t解答数\t正解率\t速さ（打鍵/分）\t1問の時間";
 inline constexpr std::string_view drillTargets =
     "いまの出題: 苦手なキーを多めに（数字ごとの重み＝(ミス＋1)÷(出題＋2)）";
 } // namespace text

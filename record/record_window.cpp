@@ -1,6 +1,10 @@
 #include "record/record_window.h"
 
+#include "app/identity.h"
 #include "record/chart.h"
+#include "record/history_chart.h"
+#include "record/history_status.h"
+#include "record/history_texts.h"
 #include "record/pad.h"
 #include "record/slip_texts.h"
 #include "record/texts.h"
@@ -36,7 +40,44 @@ void showPage(platform::Window& w, Page page) {
             w.setVisible(id, *p == page);
 }
 
-void onCopyClick(const Record& r, platform::Clipboard& clipboard) { clipboard.setText(copyText(r)); }
+void showHistory(platform::Window& w, HistoryKeeper& keeper) {
+    const bool on = keeper.on();
+    w.setValue(+Id::chkKeep, on ? 1 : 0);
+    w.setText(+Id::txtPath, on ? keeper.path() : std::string(none));
+    w.setText(+Id::lblKeeping, keepingText(on, keeper.fault(), keeper.waiting(), keeper.dropped()));
+    if (!keeper.loaded() && !w.visible(+Id::picDays))
+        return;
+    const history::Reader& reader = keeper.days();
+    const std::vector<history::Day> days = reader.days();
+    const history::Totals totals = history::totalsOf(days, keeper.today());
+    w.setText(+Id::txtDays, history::practiceDaysText(totals));
+    w.setText(+Id::txtAllAnswers, history::answersText(totals));
+    w.setText(+Id::txtBest, history::bestSpeedText(totals));
+    w.setText(+Id::lblSinceLast, history::sinceLastText(totals));
+    w.setText(+Id::lblUnreadable,
+              reader.unreadable() > 0 ? history::unreadableText(reader.unreadable()) : "");
+    const platform::Element& chart = frmRecordElements[+Id::picDays];
+    w.setDrawing(+Id::picDays, history::drawDaysChart(days, chart.width, chart.height));
+    w.setText(+Id::picDays, history::describeDaysChart(days));
+    w.setText(+Id::tblDays, history::daysCopyText(days));
+}
+
+void onCopyClick(const Record& r, HistoryKeeper& keeper, platform::Clipboard& clipboard) {
+    std::string text = copyText(r);
+    if (keeper.loaded())
+        text += "\n" + std::string(text::daysTable) + "\n" + history::daysCopyText(keeper.days().days());
+    clipboard.setText(text);
+}
+
+void onKeepClick(platform::Window& w, HistoryKeeper& keeper, platform::MessageBox& box) {
+    if (w.value(+Id::chkKeep))
+        keeper.turnOn();
+    else
+        keeper.turnOff(box.ask(app::title, deleteQuestion));
+    showHistory(w, keeper);
+}
+
+void onFolderClick(HistoryKeeper& keeper, platform::Files& files) { files.showFolder(keeper.path()); }
 
 void onResetClick(platform::Window& w, Record& r) {
     r.reset();
@@ -45,9 +86,11 @@ void onResetClick(platform::Window& w, Record& r) {
 
 void onCloseClick(platform::Window& w) { w.close(); }
 
-void onPageClick(platform::Window& w, Page& shown) {
+void onPageClick(platform::Window& w, Page& shown, HistoryKeeper& keeper) {
     shown = static_cast<Page>(w.value(+Id::tabPages));
     showPage(w, shown);
+    if (shown == Page::History)
+        showHistory(w, keeper); // read now, the first time the page is opened
 }
 
 void onDrillClick(platform::Window& w, Drill& drill) {
@@ -65,24 +108,33 @@ void RecordWindow::open(platform::Focus focus) {
     platform::Window& w = *window_;
     Record& r = record_;
     platform::Clipboard& clipboard = services_.clipboard;
-    w.onEvent(+Id::cmdCopy, [&r, &clipboard] { onCopyClick(r, clipboard); });
+    HistoryKeeper& keeper = keeper_;
+    w.onEvent(+Id::cmdCopy, [&r, &keeper, &clipboard] { onCopyClick(r, keeper, clipboard); });
     w.onEvent(+Id::cmdReset, [&w, &r] { onResetClick(w, r); });
     w.onEvent(+Id::cmdClose, [&w] { onCloseClick(w); });
-    w.onEvent(+Id::tabPages, [&w, &page = page_] { onPageClick(w, page); });
+    w.onEvent(+Id::tabPages, [&w, &page = page_, &keeper] { onPageClick(w, page, keeper); });
     w.onEvent(+Id::chkDrill, [&w, &drill = drill_] { onDrillClick(w, drill); });
+    if (keeper.available()) {
+        w.onEvent(+Id::chkKeep, [&w, &keeper, &box = services_.messageBox] { onKeepClick(w, keeper, box); });
+        w.onEvent(+Id::cmdFolder,
+                  [&keeper, &files = services_.storage->files] { onFolderClick(keeper, files); });
+    }
     w.setValue(+Id::tabPages, static_cast<int>(page_));
     showPage(w, page_);
     w.setValue(+Id::chkDrill, drill_.on() ? 1 : 0);
     w.setText(+Id::lblDrill, drillText(drill_.on()));
     showFigures(w, r);
+    showHistory(w, keeper);
     w.show(focus);
     if (focus == platform::Focus::Take) // chosen from the menu: the keys go to it, window manager or not
         w.raise(focus);
 }
 
 void RecordWindow::refresh() {
-    if (loaded())
+    if (loaded()) {
         showFigures(*window_, record_);
+        showHistory(*window_, keeper_);
+    }
 }
 
 } // namespace record

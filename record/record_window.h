@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "platform/window.h"
 #include "record/drill.h"
+#include "record/history_keeper.h"
 #include "record/record.h"
 #include "record/record_elements.h"
 
@@ -19,18 +20,26 @@ namespace record {
 void showFigures(platform::Window& w, const Record& r);
 // Shows the elements of one page and hides those of the others.
 void showPage(platform::Window& w, Page page);
-void onCopyClick(const Record& r, platform::Clipboard& clipboard);
+// Writes the page これまで: the choice, where the history lives, why it cannot be kept; and, once the page
+// has been opened (the history is read then, never before), its totals, chart and table of days.
+void showHistory(platform::Window& w, HistoryKeeper& keeper);
+// The run's tables, and the history's days once they have been read.
+void onCopyClick(const Record& r, HistoryKeeper& keeper, platform::Clipboard& clipboard);
+// The history's check box: turned on, every answer is kept; turned off, the user is asked whether to delete
+// what was kept (No is the default).
+void onKeepClick(platform::Window& w, HistoryKeeper& keeper, platform::MessageBox& box);
+void onFolderClick(HistoryKeeper& keeper, platform::Files& files);
 void onResetClick(platform::Window& w, Record& r);
 void onCloseClick(platform::Window& w);
 // Another tab chosen: its page, which the window opens on next time too.
-void onPageClick(platform::Window& w, Page& shown);
+void onPageClick(platform::Window& w, Page& shown, HistoryKeeper& keeper);
 // The drill's check box: the drill follows it, and the page says which source is in force.
 void onDrillClick(platform::Window& w, Drill& drill);
 
 class RecordWindow {
 public:
-    RecordWindow(platform::Services& services, Record& record, Drill& drill)
-        : services_(services), record_(record), drill_(drill) {}
+    RecordWindow(platform::Services& services, Record& record, Drill& drill, HistoryKeeper& keeper)
+        : services_(services), record_(record), drill_(drill), keeper_(keeper) {}
 
     // Focus::Keep leaves the keys where they are, so a practice goes on while the window follows it.
     void open(platform::Focus focus);
@@ -45,6 +54,7 @@ private:
     platform::Services& services_;
     Record& record_;
     Drill& drill_;
+    HistoryKeeper& keeper_;
     Page page_ = Page::Speed; // the page last shown, for the next opening
     std::unique_ptr<platform::Window> window_;
 };

@@ -142,7 +142,12 @@ def copy_reaches_the_clipboard(p):
     assert per_hour and per_hour[1] == per_hour[2], lines[8]
     per_minute = int(boxes["合計 速さ（打鍵/分）"].replace(",", ""))
     assert abs(int(per_hour[1].replace(",", "")) - 60 * per_minute) <= 30, (lines[8], per_minute)
-    assert lines[9:] == [""], lines[9:]
+    # Then the page 苦手なキー's tables, its kinds as its boxes count them.
+    assert lines[9:11] == ["", "テンキー別のミス率"], lines[9:11]
+    for kind in ("打ち間違い", "抜け", "余分", "入れ替え"):
+        count = next(line.split("\t")[1] for line in lines[11:] if line.startswith(kind + "\t"))
+        assert boxes[kind] == count + "回", (kind, boxes[kind], count)
+    assert lines[-1] == "", lines[-1]
 
 
 def shift_f10_hands_it_the_focus():

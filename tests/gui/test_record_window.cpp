@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 
 using platform::toQString;
@@ -37,14 +38,17 @@ struct Program {
     record::Record rec;
     fakes::ScriptedRandom drillRandom;
     record::Drill drill{rec.slips(), drillRandom};
+    record::HistoryKeeper keeper{services.seam};
     record::Tracker tracker{services.clock, rec};
-    record::RecordWindow recordWindow{services.seam, rec, drill};
+    record::RecordWindow recordWindow{services.seam, rec, drill, keeper};
     practice::Form1 form{
         services.seam, [] {}, {&tracker, [this](platform::Focus f) { recordWindow.open(f); }, &drill}};
     QWidget* practice = platform::qt::widgetOf(form.window());
 
     Program() {
         tracker.changed = [this] { recordWindow.refresh(); };
+        tracker.answered = [this](const record::Tracker::Answered& a) { keeper.answered(a); };
+        keeper.changed = [this] { recordWindow.refresh(); };
         form.window().show();
         [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(practice);
         practice::onStartClick(form.window());
@@ -101,6 +105,7 @@ private slots:
     void pagesAndTheKeysBetweenThem();
     void weakKeysOfKnownSlips();
     void drillCheckBox();
+    void historyPage();
 };
 
 void TestRecordWindow::tableAndTexts() {
@@ -127,9 +132,10 @@ void TestRecordWindow::tableAndTexts() {
     QCOMPARE(p.child<QPushButton>(Id::cmdReset)->text(), "記録をリセット(&R)");
     QCOMPARE(p.child<QPushButton>(Id::cmdClose)->text(), "閉じる");
     // Two pages, the first shown; the second's elements wait hidden, named for a screen reader.
-    QCOMPARE(p.pages()->count(), 2);
+    QCOMPARE(p.pages()->count(), 3);
     QCOMPARE(p.pages()->tabText(0), "速さ");
     QCOMPARE(p.pages()->tabText(1), "苦手なキー");
+    QCOMPARE(p.pages()->tabText(2), "これまで");
     QCOMPARE(p.pages()->currentIndex(), 0);
     QVERIFY(p.child(Id::picPad)->isHidden() && p.child(Id::txtOmission)->isHidden());
     const char* kinds[] = {"打ち間違い", "抜け", "余分", "入れ替え"};
@@ -141,10 +147,13 @@ void TestRecordWindow::tableAndTexts() {
     QCOMPARE(p.child(Id::picPad)->accessibleName(), "テンキー別のミス率");
     QCOMPARE(p.child(Id::picPad)->accessibleDescription(), "まだ解答がありません");
     QCOMPARE(p.child<QCheckBox>(Id::chkDrill)->text(), "苦手なキーを多めに出す(&W)");
-    // The second page fits as the first does.
+    // The other pages fit as the first does.
     p.pages()->setCurrentIndex(1);
     checks::nothingClipped(p.top(), "page 苦手なキー");
     checks::noInkOverlaps(p.top(), "page 苦手なキー");
+    p.pages()->setCurrentIndex(2);
+    checks::nothingClipped(p.top(), "page これまで");
+    checks::noInkOverlaps(p.top(), "page これまで");
     // Out of the taskbar, like the About dialog: a dialog with a close box only.
     QCOMPARE(p.top()->windowType(), Qt::Dialog);
     QVERIFY(!(p.top()->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -333,6 +342,80 @@ void TestRecordWindow::drillCheckBox() {
     QVERIFY(p.child<QCheckBox>(Id::chkDrill)->isChecked());
     p.child<QCheckBox>(Id::chkDrill)->click();
     QVERIFY(!p.drill.on());
+}
+
+// The page これまで: nothing kept and nothing read until the page is opened; Alt+K keeps the run's answers
+// and every one after, the page showing where and what; a full disk said plainly, the practice going on;
+// turned off, the user is asked, and the file stays or goes as answered.
+void TestRecordWindow::historyPage() {
+    Program p;
+    auto& files = p.services.files;
+    p.answer(true, 2000);
+    p.answer(false, 3000);
+    p.recordWindow.open(platform::Focus::Take);
+    QVERIFY(QTest::qWaitForWindowActive(p.top()));
+    QCOMPARE(files.reads, 0); // not read before the page is opened
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier); // round to the last
+    QCOMPARE(p.pages()->currentIndex(), 2);
+    QCOMPARE(files.reads, 1);
+    auto* keep = p.child<QCheckBox>(Id::chkKeep);
+    QCOMPARE(keep->text(), "練習の記録をこのパソコンに残す(&K)");
+    QVERIFY(!keep->isChecked());
+    QCOMPARE(p.child<QLineEdit>(Id::txtPath)->text(), "—");
+    QCOMPARE(p.child<QLabel>(Id::lblKeeping)->text(), "このパソコンには記録を残していません。");
+    QCOMPARE(keep->accessibleDescription(), "このパソコンには記録を残していません。");
+    QCOMPARE(p.child<QLineEdit>(Id::txtDays)->text(), "—");
+    QCOMPARE(p.child(Id::picDays)->accessibleDescription(), "まだ記録がありません");
+    QVERIFY(files.files.empty());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    QTRY_VERIFY(keep->isChecked());
+    QCOMPARE(p.child<QLineEdit>(Id::txtPath)->text(), "/data/morvato/history.tsv");
+    QCOMPARE(p.child<QLabel>(Id::lblKeeping)->text(), "解答のたびに、下の場所に記録を残しています。");
+    QCOMPARE(p.child<QLineEdit>(Id::txtDays)->text(), "1日");
+    QCOMPARE(p.child<QLineEdit>(Id::txtAllAnswers)->text(), "2問");
+    auto* table = p.child<QTableWidget>(Id::tblDays);
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 0)->text(), "2026/12/13");
+    QCOMPARE(table->item(0, 1)->text(), "2");
+    QCOMPARE(table->item(0, 2)->text(), "50.0%");
+    QVERIFY(p.child(Id::picDays)->accessibleDescription().startsWith("直近1日: "));
+    p.answer(true, 2000);
+    QCOMPARE(p.child<QLineEdit>(Id::txtAllAnswers)->text(), "3問"); // followed without reading again
+    QCOMPARE(files.reads, 1);
+
+    const std::size_t verdicts = p.services.messageBox.shown.size();
+    files.failWith = platform::FileError::NoSpace;
+    p.answer(true, 2000);
+    QCOMPARE(p.services.messageBox.shown.size(), verdicts + 1); // the verdict, and nothing else
+    QCOMPARE(p.child<QLabel>(Id::lblKeeping)->text(),
+             "記録を残せていません: ディスクがいっぱいです。書き込めなかった1問は、書き込めるようになりしだい"
+             "書き込みます。");
+    files.failWith = platform::FileError::None;
+    p.answer(true, 2000);
+    QCOMPARE(p.child<QLineEdit>(Id::txtAllAnswers)->text(), "5問");
+    QCOMPARE(p.child<QLabel>(Id::lblKeeping)->text(), "解答のたびに、下の場所に記録を残しています。");
+
+    p.child<QPushButton>(Id::cmdCopy)->click();
+    QVERIFY(p.services.clipboard.text.find(
+                "\n練習日ごとの記録\n日付\t解答数\t正解率\t速さ（打鍵/分）\t1問の時間\n2026/12/13\t5\t") !=
+            std::string::npos);
+    p.child<QPushButton>(Id::cmdFolder)->click();
+    QCOMPARE(files.shownFolders, std::vector<std::string>{"/data/morvato/history.tsv"});
+
+    p.services.messageBox.answers = {false}; // keep what was kept
+    keep->click();
+    QCOMPARE(p.services.messageBox.shown.back().text,
+             "これまでにこのパソコンに残した練習の記録を削除しますか？\n"
+             "「いいえ」を選ぶと、記録はそのまま残ります（これからの解答は残しません）。");
+    QVERIFY(!files.files.empty());
+    QVERIFY(p.services.settings.values.empty());
+    QCOMPARE(p.child<QLineEdit>(Id::txtPath)->text(), "—");
+    keep->click();
+    p.services.messageBox.answers = {true}; // delete it
+    keep->click();
+    QVERIFY(files.files.empty());
+    QCOMPARE(p.child<QLineEdit>(Id::txtDays)->text(), "—");
 }
 
 QTEST_MAIN(TestRecordWindow)

@@ -1,13 +1,17 @@
 #pragma once
 // Services a test controls: a random source that plays back given values, a message box that records and
 // returns at once, a process end that only counts, timers that tick when the test says so, a clock that moves
-// only when the test moves it, and a clipboard that keeps what it is given.
+// only when the test moves it, a clipboard that keeps what it is given, and files, settings and a wall clock
+// in memory.
 
 #include "platform/services.h"
+#include "platform/storage.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +103,80 @@ public:
     void setText(std::string_view utf8) override { text = utf8; }
 };
 
+// Files in memory. A test can make every write fail the way a disk does, and count what the program did.
+class MemoryFiles final : public platform::Files {
+public:
+    std::map<std::string, std::string> files;
+    platform::FileError failWith = platform::FileError::None; // for create, append and flush
+    std::size_t piece = 7;                                    // bytes a read hands over at a time
+    int appends = 0, flushes = 0, reads = 0;
+    std::vector<std::string> shownFolders;
+
+    std::string dataPath(std::string_view name) override { return "/data/morvato/" + std::string(name); }
+    platform::FileResult create(const std::string& path, std::string_view head) override {
+        if (failWith != platform::FileError::None)
+            return {failWith, 1};
+        files.try_emplace(path, head);
+        return {};
+    }
+    platform::FileResult append(const std::string& path, std::string_view bytes) override {
+        if (failWith != platform::FileError::None)
+            return {failWith, 1};
+        ++appends;
+        files[path] += bytes;
+        return {};
+    }
+    platform::FileResult flush(const std::string&) override {
+        ++flushes;
+        return failWith != platform::FileError::None ? platform::FileResult{failWith, 1}
+                                                     : platform::FileResult{};
+    }
+    platform::FileResult read(const std::string& path,
+                              const std::function<void(std::string_view)>& each) override {
+        ++reads;
+        const auto it = files.find(path);
+        if (it != files.end())
+            for (std::size_t at = 0; at < it->second.size(); at += piece)
+                each(std::string_view(it->second).substr(at, piece));
+        return {};
+    }
+    bool endsWithLineBreak(const std::string& path) override {
+        const auto it = files.find(path);
+        return it == files.end() || it->second.empty() || it->second.back() == '\n';
+    }
+    platform::FileResult remove(const std::string& path) override {
+        files.erase(path);
+        return {};
+    }
+    void showFolder(const std::string& path) override { shownFolders.push_back(path); }
+};
+
+class MemorySettings final : public platform::Settings {
+public:
+    std::map<std::string, std::string, std::less<>> values;
+    int reads = 0;
+    std::optional<std::string> value(std::string_view key) override {
+        ++reads;
+        const auto it = values.find(key);
+        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    bool setValue(std::string_view key, std::string_view value) override {
+        values[std::string(key)] = value;
+        return true;
+    }
+    bool remove(std::string_view key) override {
+        if (const auto it = values.find(key); it != values.end())
+            values.erase(it);
+        return true;
+    }
+};
+
+class ManualWallClock final : public platform::WallClock {
+public:
+    platform::LocalTime time{2026, 12, 13, 10, 15, 30, 540};
+    platform::LocalTime now() const override { return time; }
+};
+
 struct Services {
     ScriptedRandom random;
     RecordingMessageBox messageBox;
@@ -106,7 +184,11 @@ struct Services {
     ManualTimers timers;
     ManualClock clock;
     RecordingClipboard clipboard;
-    platform::Services seam{messageBox, random, processEnd, timers, clock, clipboard};
+    MemoryFiles files;
+    MemorySettings settings;
+    ManualWallClock wallClock;
+    platform::Storage storage{files, settings, wallClock};
+    platform::Services seam{messageBox, random, processEnd, timers, clock, clipboard, &storage};
 };
 
 } // namespace fakes

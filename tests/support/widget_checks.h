@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 
 #include <span>
@@ -48,6 +49,12 @@ inline void rowsBuilt(QWidget* top, std::span<const platform::Element> rows) {
         } else if (auto* c = qobject_cast<QCheckBox*>(w); c && e.kind == Kind::CheckBox) {
             text = c->text();
             QVERIFY2(!c->isChecked(), qPrintable(where(e)));
+        } else if (auto* t = qobject_cast<QTableWidget*>(w); t && e.kind == Kind::Table) {
+            QStringList headings;
+            for (int c = 0; c < t->columnCount(); ++c)
+                headings << t->horizontalHeaderItem(c)->text();
+            text = headings.join(QLatin1Char('\t'));
+            QVERIFY2(t->rowCount() == 0, qPrintable(where(e)));
         } else if (auto* t = qobject_cast<QTabBar*>(w); t && e.kind == Kind::Tabs) {
             QStringList captions;
             for (int k = 0; k < t->count(); ++k)

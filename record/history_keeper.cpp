@@ -1,0 +1,161 @@
+#include "record/history_keeper.h"
+
+#include "record/history_format.h"
+
+#include <utility>
+
+namespace record {
+
+namespace {
+
+constexpr std::string_view keepKey = "history/keep";
+constexpr std::string_view fileName = "history.tsv";
+
+history::Timestamp timestampOf(const platform::LocalTime& t) {
+    return {t.year, t.month, t.day, t.hour, t.minute, t.second, t.utcOffsetMinutes};
+}
+
+// Keeps at most `most` lines in `text` (each ending in a line feed), letting the oldest go; returns how many
+// went.
+std::size_t bound(std::string& text, std::size_t& lines, std::size_t most) {
+    std::size_t gone = 0;
+    while (lines > most) {
+        text.erase(0, text.find('\n') + 1);
+        --lines, ++gone;
+    }
+    return gone;
+}
+
+} // namespace
+
+HistoryKeeper::HistoryKeeper(platform::Services& s)
+    : storage_(s.storage), flushTimer_(s.timers.make([this] {
+          flushTimer_->stop(); // once; writing or flushing again starts it anew
+          write();             // lines still waiting get another chance
+          flush();
+      })) {}
+
+HistoryKeeper::~HistoryKeeper() { flush(); }
+
+bool HistoryKeeper::on() {
+    if (!on_)
+        on_ = storage_ && storage_->settings.value(keepKey) == "1";
+    return *on_;
+}
+
+const std::string& HistoryKeeper::path() {
+    if (path_.empty() && storage_)
+        path_ = storage_->files.dataPath(fileName);
+    return path_;
+}
+
+void HistoryKeeper::turnOn() {
+    if (!storage_ || on())
+        return;
+    storage_->settings.setValue(keepKey, "1");
+    on_ = true;
+    waitingText_ = std::exchange(run_, {}) + waitingText_;
+    waiting_ += std::exchange(runLines_, 0);
+    dropped_ += bound(waitingText_, waiting_, heldLines);
+    write();
+    if (changed)
+        changed();
+}
+
+void HistoryKeeper::turnOff(bool deleteKept) {
+    if (!storage_)
+        return;
+    storage_->settings.remove(keepKey);
+    on_ = false;
+    flush();
+    waitingText_.clear();
+    waiting_ = dropped_ = 0;
+    fault_ = {};
+    if (deleteKept) {
+        storage_->files.remove(path());
+        if (reader_)
+            reader_ = std::make_unique<history::Reader>();
+    }
+    if (changed)
+        changed();
+}
+
+void HistoryKeeper::answered(const Tracker::Answered& a) {
+    if (!storage_)
+        return;
+    const history::Entry e{timestampOf(storage_->wallClock.now()),
+                           a.mode,
+                           std::string(a.target),
+                           std::string(a.entry),
+                           a.ms,
+                           a.keys,
+                           a.correct};
+    std::string line = history::line(e);
+    if (!on()) { // held for the run, in case the user turns the history on later
+        run_ += line;
+        ++runLines_;
+        bound(run_, runLines_, heldLines);
+        return;
+    }
+    waitingText_ += line;
+    ++waiting_;
+    dropped_ += bound(waitingText_, waiting_, heldLines);
+    write();
+}
+
+void HistoryKeeper::write() {
+    if (!storage_ || !on() || waiting_ == 0)
+        return;
+    platform::Files& files = storage_->files;
+    const platform::FileResult before = fault_;
+    platform::FileResult r = files.create(path(), history::head());
+    // A write cut short, or a power failure before this run, may have left a line unfinished: start afresh.
+    const std::string text =
+        r.ok() && checkLineBreak_ && !files.endsWithLineBreak(path_) ? "\n" + waitingText_ : waitingText_;
+    if (r.ok())
+        r = files.append(path_, text);
+    fault_ = r;
+    checkLineBreak_ = !r.ok();
+    if (r.ok()) {
+        if (reader_)
+            reader_->feed(waitingText_);
+        waitingText_.clear();
+        waiting_ = 0;
+        unflushed_ = true;
+    }
+    scheduleFlush();
+    if (changed && (before.error != fault_.error || !r.ok() || reader_))
+        changed();
+}
+
+void HistoryKeeper::scheduleFlush() {
+    if (!flushTimer_->active())
+        flushTimer_->start(flushMs);
+}
+
+void HistoryKeeper::flush() {
+    if (unflushed_ && storage_ && storage_->files.flush(path()).ok())
+        unflushed_ = false;
+    if (waiting_ > 0 || unflushed_)
+        scheduleFlush(); // try again
+}
+
+const history::Reader& HistoryKeeper::days() {
+    if (!reader_) {
+        reader_ = std::make_unique<history::Reader>();
+        if (storage_) {
+            storage_->files.read(path(), [this](std::string_view piece) { reader_->feed(piece); });
+            reader_->finish();
+        }
+    }
+    return *reader_;
+}
+
+history::Date HistoryKeeper::today() const {
+    if (!storage_)
+        return {};
+    const platform::LocalTime t = storage_->wallClock.now();
+    return {t.year, t.month, t.day};
+}
+
+} // namespace record
