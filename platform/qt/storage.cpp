@@ -131,6 +131,12 @@ FileResult QtFiles::read(const std::string& path, const std::function<void(std::
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT ? FileResult{} : failed(errno);
+    // Only a file: a device in its place (a link to /dev/full, say) would read on without end.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return S_ISDIR(st.st_mode) ? failed(EISDIR) : failed(EINVAL);
+    }
     std::string buffer(1 << 16, '\0');
     FileResult r;
     for (;;) {

@@ -1,0 +1,250 @@
+"""End to end: the practice history, with real keys and real files, under openbox. Each case runs the program
+with a home and XDG folders of its own.
+
+- Never turned on: a practice with the record's every page opened leaves the home and XDG folders untouched (no
+  file or folder created, opened, written or removed: inotify watches them).
+- Turned on from the page これまで after a first answer: that answer and the next ones are in the file, the
+  program is killed (SIGKILL) right after a verdict box closes, and started again it shows every answer there.
+- Faults: a file where the data folder should be, a full disk (the file a link to /dev/full), a folder in the
+  file's place. The practice goes on with no box but the verdicts, the page says why the history is not kept,
+  and once the fault is mended the held answers are written, nothing in the file lost.
+- Two programs appending to one history at once: every line whole, every answer there."""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import harness
+from test_practice import CORRECT
+from test_record import Drill
+
+SHORT = ["280825", "936750", "600054", "396705", "943360", "378701"]  # the first targets of every run
+NOT_KEPT = "このパソコンには記録を残していません。"
+KEEPING = "解答のたびに、下の場所に記録を残しています。"
+
+
+class Home:
+    """A home and XDG folders of the test's own."""
+
+    def __init__(self):
+        self.dir = tempfile.mkdtemp(prefix="morvato-history-")
+        self.env = {"HOME": os.path.join(self.dir, "home"), "XDG_DATA_HOME": os.path.join(self.dir, "data"),
+                    "XDG_CONFIG_HOME": os.path.join(self.dir, "config"),
+                    "XDG_STATE_HOME": os.path.join(self.dir, "state"),
+                    "XDG_CACHE_HOME": os.path.join(self.dir, "cache")}
+        for d in self.env.values():
+            os.makedirs(d)
+        self.file = os.path.join(self.env["XDG_DATA_HOME"], "morvato", "history.tsv")
+
+    def keep(self):
+        """The choice as a run that turned it on left it."""
+        os.makedirs(os.path.join(self.env["XDG_CONFIG_HOME"], "morvato"), exist_ok=True)
+        with open(os.path.join(self.env["XDG_CONFIG_HOME"], "morvato", "morvato.ini"), "w") as f:
+            f.write("[history]\nkeep=1\n")
+
+    def answers(self):
+        """The targets of the answers in the file, in order; None for a line that is not whole."""
+        with open(self.file, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        assert text.startswith("\ufeffmorvato-history\t1\n"), text[:40]
+        out = []
+        for line in text.split("\n")[2:]:
+            if line:
+                cells = line.split("\t")
+                out.append(cells[2] if len(cells) == 7 and cells[6] in ("正解", "不正解") else None)
+        return out
+
+    def remove(self):
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+
+class Keeper(Drill):
+    def __init__(self, binary, home):
+        super().__init__(binary, env=home.env)
+
+    def begin(self):
+        self.start()
+        self.app.click(self.entry())
+        harness.wait_for("the placeholder to clear", lambda: self.app.text_of(self.entry()) == "")
+
+    def answer(self, typed):
+        """Types an answer and closes its verdict box; the box is the only one that may open."""
+        self.app.focus_window(self.wid)
+        self.app.type(typed)
+        self.app.key("Return")
+        alert = harness.wait_for("the verdict box", self.app.alert)
+        verdict = self.app.alert_text(alert)
+        self.app.key("Return")
+        harness.wait_for("the verdict box to close", lambda: not self.app.alert())
+        return verdict
+
+    def history_page(self):
+        """Opens the record from the menu and goes to its last page, これまで."""
+        self.app.focus_window(self.wid)
+        self.open_menu()
+        self.app.key("s")
+        dialog = harness.wait_for("the record window", self.record_window)
+        harness.wait_for("the record window active", lambda: dialog.getState().contains(
+            self.app.pyatspi.STATE_ACTIVE))
+        self.app.key("ctrl+Prior")  # round from the first page to the last
+        return harness.wait_for("the page これまで", lambda: self.keep_box())
+
+    def keep_box(self):
+        return next((n for n in self.app.nodes("check box")
+                     if n.name.startswith("練習の記録をこのパソコンに残す") and self.app.showing(n)), None)
+
+    def kept(self):
+        return self.keep_box().getState().contains(self.app.pyatspi.STATE_CHECKED)
+
+    def status(self):
+        node = self.app.label(lambda s: s.startswith("このパソコンには") or s.startswith("解答のたびに") or
+                              s.startswith("記録を残せていません"))
+        return node.name if node else None
+
+    def close_record(self):
+        self.app.key("Escape")
+        harness.wait_for("the record window to close", lambda: not self.record_window())
+
+
+def never_turned_on_touches_nothing():
+    home = Home()
+    watch = subprocess.Popen(["inotifywait", "-m", "-r", "--format", "%e %w%f", "-e",
+                              "open,create,modify,attrib,close_write,moved_to,moved_from,delete"]
+                             + list(home.env.values()), stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    try:
+        while not watch.stderr.readline().startswith("Watches established"):
+            pass
+        p = Keeper(sys.argv[1], home)
+        try:
+            p.begin()
+            assert p.answer(SHORT[0]) == CORRECT
+            p.answer("12")
+            p.history_page()  # the page そのもの: the choice is looked up, the history would be read
+            assert not p.kept() and p.status() == NOT_KEPT, p.status()
+            assert p.figure("総解答数") == "—"
+            p.app.key("ctrl+Prior")  # and the page 苦手なキー
+            harness.wait_for("the page 苦手なキー", lambda: p.figure("抜け") is not None)
+            p.close_record()
+            p.answer(SHORT[2])
+        finally:
+            p.app.kill()
+        time.sleep(0.3)
+    finally:
+        watch.terminate()
+        events, _ = watch.communicate(timeout=5)
+    try:
+        assert events.strip() == "", "the program touched: " + events
+        left = [os.path.join(d, f) for top in home.env.values() for d, _, fs in os.walk(top) for f in fs]
+        assert left == [], left
+    finally:
+        home.remove()
+
+
+def killed_right_after_an_answer_loses_nothing():
+    home = Home()
+    try:
+        p = Keeper(sys.argv[1], home)
+        try:
+            p.begin()
+            assert p.answer(SHORT[0]) == CORRECT  # before the history is turned on
+            p.history_page()
+            assert not p.kept()
+            p.app.key("alt+k")
+            harness.wait_for("the history kept", p.kept)
+            harness.wait_for("the page saying so", lambda: p.status() == KEEPING)
+            assert p.figure("保存先") == home.file, p.figure("保存先")
+            assert home.answers() == SHORT[:1], home.answers()  # the run's answer so far
+            p.close_record()
+            p.answer(SHORT[1])
+            p.answer("6000")  # a wrong one
+            os.kill(p.app.proc.pid, signal.SIGKILL)  # right after the verdict box closed
+            p.app.proc.wait(timeout=10)
+        finally:
+            p.app.kill()
+        assert home.answers() == SHORT[:3], home.answers()
+
+        again = Keeper(sys.argv[1], home)
+        try:
+            again.begin()
+            again.history_page()
+            assert again.kept(), "the choice outlives the run"
+            harness.wait_for("every answer on the page", lambda: again.figure("総解答数") == "3問")
+            assert again.figure("練習した日数") == "1日"
+            assert again.figure("最高の速さ").endswith(" 打鍵/分"), again.figure("最高の速さ")
+        finally:
+            again.app.kill()
+    finally:
+        home.remove()
+
+
+def faults_leave_the_practice_alone_and_nothing_is_lost():
+    # A file where the data folder's morvato folder should be; a full disk; a folder in the file's place.
+    faults = [("記録を入れるフォルダーを作れません", lambda h: open(os.path.dirname(h.file), "w").close(),
+               lambda h: os.remove(os.path.dirname(h.file))),
+              ("ディスクがいっぱいです", lambda h: (os.makedirs(os.path.dirname(h.file)),
+                                                os.symlink("/dev/full", h.file)), lambda h: os.remove(h.file)),
+              ("記録のファイルの場所にフォルダーがあります", lambda h: os.makedirs(h.file), lambda h: os.rmdir(h.file))]
+    for why, break_it, mend_it in faults:
+        home = Home()
+        home.keep()
+        try:
+            break_it(home)
+            p = Keeper(sys.argv[1], home)
+            try:
+                p.begin()
+                assert p.answer(SHORT[0]) == CORRECT  # no box but the verdict, and the next target
+                assert p.answer(SHORT[1]) == CORRECT
+                p.history_page()
+                assert p.kept()
+                status = harness.wait_for("the page saying why", lambda: p.status() if why in (p.status() or "")
+                                          else None)
+                assert "書き込めなかった2問" in status, status
+                p.close_record()
+                mend_it(home)
+                assert p.answer(SHORT[2]) == CORRECT
+                assert home.answers() == SHORT[:3], (why, home.answers())
+            finally:
+                p.app.kill()
+        finally:
+            home.remove()
+
+
+def two_programs_append_at_once():
+    home = Home()
+    home.keep()
+    try:
+        first = Keeper(sys.argv[1], home)
+        second = None
+        try:
+            first.begin()  # before the second window opens over it
+            second = Keeper(sys.argv[1], home)
+            second.begin()
+            # Answers in turn, each program's lines landing between the other's.
+            for i in range(6):
+                for p in (first, second):
+                    p.answer(p.target())
+            answers = home.answers()
+            assert None not in answers, answers
+            assert len(answers) == 12, answers
+            assert sorted(answers) == sorted(SHORT * 2), answers
+        finally:
+            first.app.kill()
+            if second:
+                second.app.kill()
+    finally:
+        home.remove()
+
+
+if __name__ == "__main__":
+    harness.run_cases([
+        ("never turned on: the home and XDG folders untouched", never_turned_on_touches_nothing),
+        ("turned on mid-run, killed right after an answer: every answer kept and shown again",
+         killed_right_after_an_answer_loses_nothing),
+        ("a folder that cannot be made, a full disk, a folder in the file's place: the practice goes on, the "
+         "page says why, the held answers are written once mended", faults_leave_the_practice_alone_and_nothing_is_lost),
+        ("two programs appending at once: every line whole", two_programs_append_at_once),
+    ], start=lambda: harness.session("openbox"))
