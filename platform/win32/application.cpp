@@ -1,5 +1,5 @@
-// run() on Windows: common controls, the services, then the event loop. COM, for the screen-reader
-// annotations, starts once the first window is on screen.
+// run() on Windows: common controls (the tab strip among them), the services, then the event loop. COM, for
+// the screen-reader annotations, starts once the first window is on screen.
 
 #include "platform/application.h"
 
@@ -14,7 +14,7 @@
 namespace platform {
 
 int run(int, char**, const Start& start) {
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     InitCommonControlsEx(&icc);
 
     win32::Win32MessageBox messageBox;

@@ -7,6 +7,7 @@
 #include "platform/win32/chart.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/resource_ids.h"
+#include "platform/win32/tabs.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window_impl.h"
 #include "platform/win32/wrap.h"
@@ -108,6 +109,8 @@ void WindowImpl::place() {
 void WindowImpl::fitFont(std::size_t i) {
     rowFonts[i] = fonts->fitting(controls[i], rows[i]);
     SendMessageW(controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(rowFonts[i]), TRUE);
+    if (rows[i].kind == Kind::Tabs) // its tabs are as tall as the font makes them
+        win32::clipToTabs(controls[i]);
 }
 
 void WindowImpl::createControl(std::size_t i) {
@@ -146,17 +149,28 @@ void WindowImpl::createControl(std::size_t i) {
     case Kind::Chart:
         cls = win32::chartClassName();
         break;
+    case Kind::CheckBox:
+        cls = L"Button";
+        style |= BS_AUTOCHECKBOX; // ticks and clears itself on a click or Space, then tells the window
+        break;
+    case Kind::Tabs:
+        cls = WC_TABCONTROLW;
+        break;
     case Kind::Line:
     case Kind::Timer:
         return;
     }
-    const std::wstring text = e.kind == Kind::Picture ? std::wstring() : win32::widen(e.text);
+    // A strip's captions are its tabs (setTabCaptions), not its window text.
+    const std::wstring text =
+        e.kind == Kind::Picture || e.kind == Kind::Tabs ? std::wstring() : win32::widen(e.text);
     const int d = static_cast<int>(dpi);
     HWND c = CreateWindowExW(exStyle, cls, text.c_str(), style, toPixels(e.left, d), toPixels(e.top, d),
                              toPixels(e.width, d), toPixels(e.height, d), hwnd,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlIdBase + i)),
                              GetModuleHandleW(nullptr), nullptr);
     controls[i] = c;
+    if (e.kind == Kind::Tabs)
+        win32::setTabCaptions(c, e.text);
     fitFont(i);
     if (e.kind == Kind::TextBox) {
         // Digits straight from the keyboard: no input method, so full-width digits cannot be typed.

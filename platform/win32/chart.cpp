@@ -39,11 +39,17 @@ void paintLine(HDC dc, COLORREF c, POINT from, POINT to, bool dashed, UINT dpi) 
 void paintShapes(HDC dc, const Drawing& drawing, const Inks& inks, UINT dpi) {
     const int d = static_cast<int>(dpi);
     const auto px = [d](int twips) { return toPixels(twips, d); };
+    // Shapes lie on whole pixels at 96 DPI, 15 twips each. Each of those maps to the device pixel where it
+    // begins, the end of a rectangle too, so that at 144 DPI, where one is one and a half, a one-pixel
+    // outline still falls on the last pixel of the fill it surrounds instead of leaving a sliver outside it.
+    constexpr int onePixel = twipsPerInch / standardDpi;
+    const auto end = [&px](int from, int size) {
+        return size > 0 ? px(from + size - onePixel) + 1 : px(from);
+    };
     SetBkMode(dc, TRANSPARENT);
     for (const Shape& s : drawing.shapes) {
         const COLORREF c = toColorRef(inkOf(inks, s.ink, s.level));
-        // Each edge where the drawing puts it: at 144 DPI px(x) + px(w) can be a pixel off px(x + w).
-        RECT r{px(s.x), px(s.y), px(s.x + s.w), px(s.y + s.h)};
+        RECT r{px(s.x), px(s.y), end(s.x, s.w), end(s.y, s.h)};
         switch (s.kind) {
         case Shape::Kind::Fill: {
             HBRUSH b = CreateSolidBrush(c);

@@ -1,5 +1,6 @@
 #include "platform/win32/dpi.h"
 
+#include "platform/win32/tabs.h"
 #include "platform/win32/text.h"
 #include "platform/win32/wrap.h"
 
@@ -29,6 +30,9 @@ const auto systemParametersInfoForDpi =
     userFunction<SystemParametersInfoForDpiFn>("SystemParametersInfoForDpi");
 
 constexpr double layoutPoints = 9;
+// Pixels at 96 DPI: a check box's box to tick and the gap after it; the padding a tab keeps at either side
+// of its caption and above and below it, and what the selected tab's rise and the line under the tabs take.
+constexpr int checkBoxRoom = 20, tabSidePadding = 6, tabPadding = 3, tabEdges = 4;
 
 LONG pointsToHeight(double points, UINT dpi) {
     // Negative: the character height without internal leading, as a point size means.
@@ -234,7 +238,7 @@ HFONT Fonts::fitting(HWND control, const Element& e) {
     if (!have)
         order.push_back(designed);
 
-    const std::wstring text = windowText(control);
+    std::vector<std::wstring> texts{windowText(control)}; // a strip's: one per tab
     RECT client{};
     GetClientRect(control, &client);
     Room room{client.right, client.bottom, false, false, false};
@@ -249,22 +253,39 @@ HFONT Fonts::fitting(HWND control, const Element& e) {
         room = {client.right - 2 * edge, client.bottom - 2 * edge, false, true, true};
         break;
     }
+    case Kind::CheckBox: // the box to tick, and a gap, before the caption; the caption centred beside them
+        room = {client.right - scaled(checkBoxRoom, dpi_), client.bottom, false, true, true};
+        break;
+    case Kind::Tabs: {
+        // Each tab an equal share of the strip, with its padding at either side; above and below the caption
+        // the tab's padding, the selected tab's rise and the line under the tabs.
+        texts = tabCaptions(control);
+        const int count = std::max(1, static_cast<int>(texts.size()));
+        room = {client.right / count - 2 * scaled(tabSidePadding, dpi_),
+                client.bottom - scaled(2 * tabPadding + tabEdges, dpi_), false, true, false};
+        break;
+    }
     case Kind::TextBox:
         break;
     default:
         return get(order.front());
     }
-    if (text.empty())
+    std::erase_if(texts, [](const std::wstring& t) { return t.empty(); });
+    if (texts.empty())
         return get(order.front());
+    const auto allFit = [&](HFONT font) {
+        return std::all_of(texts.begin(), texts.end(),
+                           [&](const std::wstring& text) { return fits(font, text, room); });
+    };
     for (const LOGFONTW& lf : order)
-        if (fits(get(lf), text, room))
+        if (allFit(get(lf)))
             return get(lf);
     LOGFONTW smaller = order.front();
     const LONG start = std::abs(smaller.lfHeight), sign = smaller.lfHeight < 0 ? -1 : 1;
     const LONG least = std::max<LONG>(scaled(8, dpi_), start / 2);
     for (LONG h = start - 1; h > least; --h) {
         smaller.lfHeight = sign * h;
-        if (fits(get(smaller), text, room))
+        if (allFit(get(smaller)))
             return get(smaller);
     }
     smaller.lfHeight = sign * least;

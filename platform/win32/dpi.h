@@ -34,7 +34,8 @@ RECT frameAround(RECT client, DWORD style, DWORD exStyle, UINT dpi);
 //   4. the first of those, one pixel smaller at a time down to half its size (never under 8 pixels at
 //      96 DPI); where even that is too big, the smallest.
 // Fitting is what the user sees: a wrapping label's lines (broken as it draws them) and their ink within its
-// height, a button's caption on one line inside its edges, a text box's line inside its client area.
+// height, a button's caption on one line inside its edges, a check box's beside its box, each tab's caption
+// inside its tab, a text box's line inside its client area.
 class Fonts {
 public:
     explicit Fonts(UINT dpi);
@@ -53,7 +54,7 @@ private:
 
     UINT dpi_;
     HDC dc_;
-    LOGFONTW ui_{};          // the UI font at this DPI
+    LOGFONTW ui_{};           // the UI font at this DPI
     bool uiJapanese_ = false; // whether it draws Japanese
     std::map<std::wstring, HFONT> fonts_;
     std::map<std::wstring, bool> installed_;

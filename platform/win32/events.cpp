@@ -8,6 +8,8 @@
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/window_impl.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -49,7 +51,9 @@ void command(WindowImpl& d, WORD id, WORD code) {
         row = d.cancelButton;
     else if (id >= WindowImpl::controlIdBase)
         row = id - WindowImpl::controlIdBase;
-    if (row >= d.rows.size() || d.rows[row].kind != Kind::Button || (id != IDCANCEL && code != BN_CLICKED))
+    if (row >= d.rows.size() || (id != IDCANCEL && code != BN_CLICKED))
+        return;
+    if (const Kind kind = d.rows[row].kind; kind != Kind::Button && kind != Kind::CheckBox)
         return;
     if (d.focusable(row)) // a hidden default or cancel button cannot be activated
         d.dispatch(row);
@@ -112,6 +116,13 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_COMMAND:
         if (!d->destroying)
             command(*d, LOWORD(wp), HIWORD(wp));
+        return 0;
+    case WM_NOTIFY: // another tab chosen on a strip, by a click or the arrow keys
+        if (const auto* n = reinterpret_cast<const NMHDR*>(lp); n->code == TCN_SELCHANGE && !d->destroying) {
+            const std::size_t row = d->rowOf(n->hwndFrom);
+            if (row < d->rows.size() && d->rows[row].kind == Kind::Tabs)
+                d->dispatch(row);
+        }
         return 0;
     case annotateMessage:
         d->annotate();
@@ -194,16 +205,24 @@ bool WindowImpl::focusable(std::size_t row) const {
 void WindowImpl::dispatch(std::size_t row) {
     if (row >= handlers.size() || destroying)
         return;
+    ++running;
     if (handlers[row])
         handlers[row]();
-    settleFocus();
+    --running;
+    if (running == 0)
+        settleFocus();
 }
 
+// A hidden element passes the focus on once the running handler has shown what it shows: a page's own
+// elements first when the handler turned the page.
 void WindowImpl::settleFocus() {
     const std::size_t from = std::exchange(hiddenFocus, SIZE_MAX);
+    const std::vector<std::size_t> shown = std::exchange(shownByHandler, {});
     if (from == SIZE_MAX || !hwnd)
         return;
-    const std::size_t to = focusAfterHiding(rows, from, [this](std::size_t i) { return focusable(i); });
+    const std::size_t to = focusAfterHiding(
+        rows, from, [this](std::size_t i) { return focusable(i); },
+        [&shown](std::size_t i) { return std::find(shown.begin(), shown.end(), i) != shown.end(); });
     if (to != SIZE_MAX)
         focus(to);
 }

@@ -21,7 +21,12 @@ LRESULT CALLBACK dropRepeatedEnterHook(int code, WPARAM wp, LPARAM lp) {
     return CallNextHookEx(nullptr, code, wp, lp);
 }
 
+// As the mouse would click it; a check box ticks or clears itself first, as it does under the mouse.
 void click(WindowImpl& d, std::size_t row) {
+    if (d.rows[row].kind == Kind::CheckBox) {
+        const bool ticked = SendMessageW(d.controls[row], BM_GETCHECK, 0, 0) == BST_CHECKED;
+        SendMessageW(d.controls[row], BM_SETCHECK, ticked ? BST_UNCHECKED : BST_CHECKED, 0);
+    }
     SendMessageW(d.hwnd, WM_COMMAND, MAKEWPARAM(WindowImpl::controlIdBase + row, BN_CLICKED),
                  reinterpret_cast<LPARAM>(d.controls[row]));
 }
@@ -57,10 +62,28 @@ bool accessKeyPressed(WindowImpl& d, wchar_t ch) {
     return true;
 }
 
+bool down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+// Ctrl+Tab and Ctrl+PageDown turn to the next page, Ctrl+Shift+Tab and Ctrl+PageUp to the one before,
+// wherever the focus is, as in the system's own tabbed dialogs: 1, -1, or 0 for any other key.
+int pageStep(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || !down(VK_CONTROL) || down(VK_MENU))
+        return 0;
+    const bool shift = down(VK_SHIFT);
+    if (msg.wParam == VK_TAB)
+        return shift ? -1 : 1;
+    if (msg.wParam == VK_NEXT && !shift)
+        return 1;
+    if (msg.wParam == VK_PRIOR && !shift)
+        return -1;
+    return 0;
+}
+
 // The program's own key rules, before the dialog manager sees the key.
 bool programKey(WindowImpl& d, const MSG& msg) {
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_F2 && d.onF2 && !(GetKeyState(VK_SHIFT) & 0x8000) &&
-        !(GetKeyState(VK_CONTROL) & 0x8000)) {
+    if (const int step = pageStep(msg); step != 0 && d.switchPage(step))
+        return true;
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_F2 && d.onF2 && !down(VK_SHIFT) && !down(VK_CONTROL)) {
         const std::function<void()> handler = d.onF2;
         handler();
         return true;
@@ -72,7 +95,7 @@ bool programKey(WindowImpl& d, const MSG& msg) {
             return true;
         }
     }
-    if (msg.message == WM_SYSCHAR && !(GetKeyState(VK_CONTROL) & 0x8000))
+    if (msg.message == WM_SYSCHAR && !down(VK_CONTROL))
         return accessKeyPressed(d, static_cast<wchar_t>(msg.wParam));
     return false;
 }

@@ -4,7 +4,8 @@
 // program on top: a held Enter acts once (its repeats are dropped, in the verdict box too); Enter on a
 // focused button clicks that button; and an access key (Alt+letter) of one button clicks it without moving
 // the focus, so typing goes on where it was, while a key several buttons share moves the focus on to the next
-// of them (platform::accessKeyTarget).
+// of them (platform::accessKeyTarget); a check box's access key ticks or clears it the same way. Ctrl+Tab,
+// Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp turn the pages of a window with a tab strip.
 
 #include "platform/win32/win32.h"
 

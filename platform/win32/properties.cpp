@@ -2,8 +2,11 @@
 
 #include "platform/twips.h"
 #include "platform/win32/accessibility.h"
+#include "platform/win32/tabs.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window_impl.h"
+
+#include <commctrl.h>
 
 namespace platform {
 
@@ -50,14 +53,24 @@ void WindowImpl::describeFrom(std::size_t i, bool announce) {
 
 std::string Window::text(std::size_t id) const {
     HWND c = d_->controlOf(id);
-    return c && d_->rows[id].kind != Kind::Picture ? win32::narrow(win32::windowText(c)) : std::string();
+    if (!c || d_->rows[id].kind == Kind::Picture)
+        return {};
+    if (d_->rows[id].kind != Kind::Tabs)
+        return win32::narrow(win32::windowText(c));
+    std::wstring captions;
+    for (const std::wstring& caption : win32::tabCaptions(c))
+        captions += (captions.empty() ? L"" : L"\t") + caption;
+    return win32::narrow(captions);
 }
 
 void Window::setText(std::size_t id, std::string_view text) {
     HWND c = d_->controlOf(id);
     if (!c || d_->rows[id].kind == Kind::Picture)
         return;
-    SetWindowTextW(c, win32::widen(text).c_str());
+    if (d_->rows[id].kind == Kind::Tabs)
+        win32::setTabCaptions(c, text);
+    else
+        SetWindowTextW(c, win32::widen(text).c_str());
     d_->fitFont(id);
     if (d_->rows[id].kind == Kind::Label)
         d_->captionWritten(id);
@@ -69,6 +82,24 @@ void Window::setDrawing(std::size_t id, Drawing drawing) {
     d_->drawings[id] = std::move(drawing);
     if (HWND c = d_->controlOf(id))
         InvalidateRect(c, nullptr, FALSE);
+}
+
+int Window::value(std::size_t id) const {
+    HWND c = d_->controlOf(id);
+    if (c && d_->rows[id].kind == Kind::CheckBox)
+        return SendMessageW(c, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    if (c && d_->rows[id].kind == Kind::Tabs)
+        return static_cast<int>(SendMessageW(c, TCM_GETCURSEL, 0, 0));
+    return 0;
+}
+
+// Neither message notifies the window, so no handler runs.
+void Window::setValue(std::size_t id, int value) {
+    HWND c = d_->controlOf(id);
+    if (c && d_->rows[id].kind == Kind::CheckBox)
+        SendMessageW(c, BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
+    else if (c && d_->rows[id].kind == Kind::Tabs)
+        SendMessageW(c, TCM_SETCURSEL, static_cast<WPARAM>(value), 0);
 }
 
 bool Window::visible(std::size_t id) const {
@@ -90,10 +121,17 @@ void Window::setVisible(std::size_t id, bool visible) {
         return;
     }
     // Hiding the focused control hands the focus to the frame for now; where it goes is settled once the
-    // running handler has shown what it shows.
-    if (!visible && d.hiddenFocus == SIZE_MAX && (GetFocus() == c || d.savedFocus == c))
+    // running handler has shown what it shows. The control an inactive window gives the focus back to counts
+    // as focused; in an active window that one is out of date.
+    const bool shown = (GetWindowLongPtrW(c, GWL_STYLE) & WS_VISIBLE) != 0;
+    const bool focused = GetActiveWindow() == d.hwnd ? GetFocus() == c : d.savedFocus == c;
+    if (!visible && d.hiddenFocus == SIZE_MAX && focused)
         d.hiddenFocus = id;
+    if (visible && !shown && d.running > 0)
+        d.shownByHandler.push_back(id);
     ShowWindow(c, visible ? SW_SHOWNA : SW_HIDE);
+    if (d.running == 0)
+        d.settleFocus();
 }
 
 Bounds Window::bounds(std::size_t id) const { return d_->geometry[id]; }

@@ -1,8 +1,9 @@
 #pragma once
 // The Win32 state behind a platform::Window: the frame window and one child control per element row (labels
-// and pictures are STATIC, text boxes EDIT, buttons BUTTON; lines are painted by the frame, timers are thread
-// timers). A control's id is its row index + controlIdBase, so an outside reader maps rows to controls.
-// An event travels: message -> formProc (events.cpp) -> dispatch() -> the handler -> settleFocus().
+// and pictures are STATIC, text boxes EDIT, buttons and check boxes BUTTON, tab strips the common controls'
+// tab control; lines are painted by the frame, timers are thread timers). A control's id is its row index +
+// controlIdBase, so an outside reader maps rows to controls. An event travels: message -> formProc
+// (events.cpp) -> dispatch() -> the handler -> settleFocus().
 
 #include "platform/element.h"
 #include "platform/services.h"
@@ -40,15 +41,18 @@ struct WindowImpl {
         std::wstring caption;
         std::function<void()> handler;
     };
-    std::vector<MenuItem> menu;  // the context menu's items, and the system menu's
-    std::vector<Drawing> drawings; // per row: a chart's shapes
+    std::vector<MenuItem> menu;          // the context menu's items, and the system menu's
+    std::vector<Drawing> drawings;       // per row: a chart's shapes
     std::unique_ptr<win32::Fonts> fonts; // at this DPI
-    std::vector<HFONT> rowFonts;          // per row: the one its caption fits in (fitFont)
+    std::vector<HFONT> rowFonts;         // per row: the one its caption fits in (fitFont)
     HICON picture = nullptr;
     win32::Brushes brushes;
     std::size_t defaultButton = SIZE_MAX, cancelButton = SIZE_MAX;
-    // Where the focus was when a handler hid its element; settled once the handler has returned.
+    int running = 0; // handlers now running, nested ones (under a verdict box) included
+    // Where the focus was when a handler hid its element, and what the handler showed; settled once the
+    // handler has returned.
     std::size_t hiddenFocus = SIZE_MAX;
+    std::vector<std::size_t> shownByHandler;
     // The control that gets the focus back when the window is activated again.
     HWND savedFocus = nullptr;
     bool open = false;       // shown and not closed since
@@ -65,6 +69,9 @@ struct WindowImpl {
     // Gives the focus back to the control that had it, or to the first in tab order.
     void restoreFocus();
     void focus(std::size_t row);
+    // Ctrl+Tab and its kin: the window's tab strip moves `step` tabs on, round the end, and runs its handler.
+    // False where the window has no strip shown (tabs.cpp).
+    bool switchPage(int step);
 
     // Building and laying out (build.cpp).
     void createFrame();

@@ -12,10 +12,14 @@
 // control and a text box's input method. Reading inside the program (a menu's items too) needs
 // measure_hook.dll beside inspect.exe. --clipboard gives {"clipboard": TEXT}: CF_UNICODETEXT exactly as a
 // Windows program pastes it, line ends and all, or null.
+//
+// A check box says whether it is ticked; a tab strip its tabs' captions and rectangles, and which is selected.
 
 #include "measure.h"
 
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -187,6 +191,47 @@ private:
     HHOOK hook_ = nullptr;
 };
 
+// A tab strip's tabs. The messages that read a tab take pointers, which must point into the program's own
+// memory: a block is lent there for them.
+std::string tabsOf(HWND h) {
+    DWORD_PTR count = 0, selected = 0;
+    SendMessageTimeoutW(h, TCM_GETITEMCOUNT, 0, 0, SMTO_ABORTIFHUNG, 1000, &count);
+    SendMessageTimeoutW(h, TCM_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 1000, &selected);
+    struct Block {
+        TCITEMW item;
+        RECT rect;
+        wchar_t text[256];
+    };
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    HANDLE p = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    auto* lent = p ? static_cast<Block*>(
+                         VirtualAllocEx(p, nullptr, sizeof(Block), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE))
+                   : nullptr;
+    std::string tabs;
+    for (DWORD_PTR k = 0; lent && k < count; ++k) {
+        Block b{};
+        b.item.mask = TCIF_TEXT;
+        b.item.pszText = lent->text;
+        b.item.cchTextMax = 256;
+        DWORD_PTR ignored = 0;
+        WriteProcessMemory(p, lent, &b, sizeof b, nullptr);
+        SendMessageTimeoutW(h, TCM_GETITEMW, k, reinterpret_cast<LPARAM>(&lent->item), SMTO_ABORTIFHUNG, 1000,
+                            &ignored);
+        SendMessageTimeoutW(h, TCM_GETITEMRECT, k, reinterpret_cast<LPARAM>(&lent->rect), SMTO_ABORTIFHUNG,
+                            1000, &ignored);
+        ReadProcessMemory(p, lent, &b, sizeof b, nullptr);
+        b.text[255] = L'\0';
+        tabs += std::string(k ? "," : "") + "{\"text\":" + quoted(b.text) + ",\"rect\":" + rect(b.rect) + "}";
+    }
+    if (lent)
+        VirtualFreeEx(p, lent, 0, MEM_RELEASE);
+    if (p)
+        CloseHandle(p);
+    return ",\"selected\":" + std::to_string(static_cast<long long>(static_cast<LRESULT>(selected))) +
+           ",\"tabs\":[" + tabs + "]";
+}
+
 struct Listing {
     const Options& options;
     Measurer* measurer; // null unless extents were asked for
@@ -225,6 +270,13 @@ BOOL CALLBACK addControl(HWND h, LPARAM param) {
     }
     if (_wcsicmp(cls.c_str(), L"Button") == 0)
         j += ",\"default\":" + flag((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+    if (_wcsicmp(cls.c_str(), L"Button") == 0 && (style & BS_TYPEMASK) == BS_AUTOCHECKBOX) {
+        DWORD_PTR check = 0;
+        SendMessageTimeoutW(h, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 1000, &check);
+        j += ",\"checked\":" + flag(check == BST_CHECKED);
+    }
+    if (_wcsicmp(cls.c_str(), WC_TABCONTROLW) == 0)
+        j += tabsOf(h);
     if (out.measurer)
         j += out.measurer->of(h);
     out.json += j + "}";

@@ -1,6 +1,7 @@
 """Takes the README's pictures of the Windows build under Wine: the welcome screen, the practice screen, the
-About dialog and the practice record. Wine runs as a virtual desktop, so it draws the windows' frames itself, as
-Windows does; the windows stand where their tables put them, so the clicks go to the elements' places at 96 DPI.
+About dialog and the practice record on both its pages. Wine runs as a virtual desktop, so it draws the windows'
+frames itself, as Windows does; the windows stand where their tables put them, so the clicks go to the
+elements' places at 96 DPI.
 
     tests/wine/screenshots.py MORVATO_EXE OUT_DIR [FONTS]
 
@@ -88,7 +89,7 @@ xdotool("key", "Escape")
 def record_picture():
     """A few answers at a learner's pace, a wrong one among them, then F2: the record window beside the
     practice. Its frame's right and bottom edges are where the pictures before and after differ last; its
-    size is its client area, 560 x 461, with the practice window's borders."""
+    size is its client area, 560 x 489, with the practice window's borders."""
     time.sleep(0.5)
     click(150, 137)  # back into the entry box
     for typed, pause in (("25", 1.2), ("1", 2.5), ("600054", 0.8), ("396705", 1.6)):
@@ -106,10 +107,18 @@ def record_picture():
                               "-format", "%@", "info:"], capture_output=True, text=True, check=True).stdout
     size, x, y = changed.split("+")
     w, h = (int(n) for n in size.split("x"))
-    width, height = 560 + left + right, 461 + top + bottom
-    crop(after, (int(x) + w - width, int(y) + h - height, width, height), NAME + "record.png")
+    width, height = 560 + left + right, 489 + top + bottom
+    box = (int(x) + w - width, int(y) + h - height, width, height)
+    crop(after, box, NAME + "record.png")
+    return box
+
+
+def record_keys_picture(box):
+    """The same window on its page 苦手なキー, chosen with a click on its tab (the second, right of 速さ)."""
+    xdotool("mousemove", box[0] + left + 110, box[1] + top + 16, "click", "1")
+    crop(screen(), box, NAME + "record-keys.png")
 
 
 if FONTS == "japanese":
-    record_picture()
+    record_keys_picture(record_picture())
 wine.close()

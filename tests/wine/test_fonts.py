@@ -1,4 +1,4 @@
-"""Every text of both windows is whole whatever fonts the machine has: in one Wine prefix of
+"""Every text of the windows (the record's page 苦手なキー too) is whole whatever fonts the machine has: in one Wine prefix of
 winharness.FONTS at one DPI, each shown caption's ink, measured in the program with the element's own font, lies
 within its element on every screen and after every caption change, and the elements end with the face the
 fallback order gives for those fonts.
@@ -9,8 +9,9 @@ import sys
 
 import test_about
 import test_practice
+import test_weak_keys
 from morvato_ui import ABOUT_TITLE, LONG, TO_PLAIN, TO_STANDARD
-from winharness import check_unclipped
+from winharness import check_unclipped, wait_for
 
 FONTS, DPI = sys.argv[3], int(sys.argv[4])
 
@@ -25,13 +26,13 @@ FACES = {"japanese": ("ＭＳ Ｐゴシック",), "fresh": ("IPAGothic",), "tall
 DESIGNED = {96: {"": 13, "ハイスコア": 17, "スコア\u3000": 29}, 144: {"": 20, "ハイスコア": 26, "スコア\u3000": 44}}
 
 
-def check_fonts(window):
+def check_fonts(window, short_texts=("難易度", "OK(&O)")):
     """No text cut off, each in the face expected, and at the designed size where that face is there."""
     check_unclipped(window)
     shown = [c for c in window.controls() if c["text"] and "face" in c]
     faces = {c["text"]: c["face"] for c in shown if c["face"] not in FACES}
     assert not faces, "not in %s: %r" % (FACES, faces)
-    short = [c["face"] for c in shown if c["text"] in ("難易度", "OK(&O)")]  # fit in any face
+    short = [c["face"] for c in shown if c["text"] in short_texts]  # fit in any face
     assert short and all(face == FACES[0] for face in short), short
     if FACES == ("ＭＳ Ｐゴシック",):
         sizes = DESIGNED[DPI]
@@ -63,6 +64,19 @@ def captions_changed(m):
     return m
 
 
+def record_weak_keys(m):
+    """The record window's page 苦手なキー: its captions, the drill's check box and both tabs."""
+    test_weak_keys.open_from_the_menu(m)
+    test_weak_keys.page_keys(m, "ctrl+Tab", 1)
+    r = test_weak_keys.measured(m)
+    check_fonts(r, ("抜け", "閉じる"))
+    test_weak_keys.check_tabs_whole(r)
+    m.focus(r)
+    m.key("Escape")  # out of the way of the About button
+    wait_for("the record to close", lambda: test_weak_keys.record(m) is None)
+    return m
+
+
 def about(m):
     test_about.open_about(m)
     check_fonts(m.window(ABOUT_TITLE, extents=True))
@@ -75,5 +89,6 @@ if __name__ == "__main__":
         ("welcome screen, %s: every text whole, in its face" % where, welcome),
         ("practice screen, %s: every text whole, in its face" % where, practice_screen),
         ("other captions, %s: every text whole, in its face" % where, captions_changed),
+        ("the record's page 苦手なキー, %s: every text whole, in its face" % where, record_weak_keys),
         ("About, %s: every text whole, in its face" % where, about),
     ], fonts=FONTS)

@@ -16,19 +16,20 @@ import winharness
 from morvato_ui import MESSAGE_BOX, SHORT, TITLE as PRACTICE_TITLE
 from winharness import check_unclipped, wait_for, xdotool
 
-DPI = int(sys.argv[3]) if len(sys.argv) > 3 else 96
+DPI = int(sys.argv[3]) if __name__ == "__main__" and len(sys.argv) > 3 else 96  # other tests import this one
 TITLE = "Morvatoの練習の記録"
 NO_ANSWERS = "まだ解答がありません"
 MENU = "#32768"  # the system's class of a popup menu
 
-# The record window's client area and its controls' top-left corners at 96 and at 144 DPI: the figures in
-# columns 標準難易度, 高難易度, 合計 and rows 解答数, 正解数, 正解率, 速さ（打鍵/分）, 1問の時間, 最速の正解.
-CLIENT = {96: (560, 461), 144: (840, 692)}
+# The record window's client area and its controls' top-left corners at 96 and at 144 DPI, below the tab strip
+# (28 pixels at 96 DPI): the figures in columns 標準難易度, 高難易度, 合計 and rows 解答数, 正解数, 正解率,
+# 速さ（打鍵/分）, 1問の時間, 最速の正解.
+CLIENT = {96: (560, 489), 144: (840, 734)}
 COLUMNS = {96: (160, 288, 416), 144: (240, 432, 624)}
-ROWS = {96: (32, 58, 84, 110, 136, 162), 144: (48, 87, 126, 165, 204, 243)}
-CHART = {96: (8, 216), 144: (12, 324)}
-BUTTONS = {"記録をコピー(&C)": {96: (8, 428), 144: (12, 642)}, "記録をリセット(&R)": {96: (156, 428), 144: (234, 642)},
-           "閉じる": {96: (464, 428), 144: (696, 642)}}
+ROWS = {96: (60, 86, 112, 138, 164, 190), 144: (90, 129, 168, 207, 246, 285)}
+CHART = {96: (8, 244), 144: (12, 366)}
+BUTTONS = {"記録をコピー(&C)": {96: (8, 456), 144: (12, 684)}, "記録をリセット(&R)": {96: (156, 456), 144: (234, 684)},
+           "閉じる": {96: (464, 456), 144: (696, 684)}}
 
 # The pace: a pause before typing and a delay between keys, so that an answer takes about 3 s, far longer
 # than what X and Wine add to it.

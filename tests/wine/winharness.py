@@ -201,18 +201,25 @@ class Program:
         harness.end_process(self.proc)
 
 
+BS_TYPEMASK, BS_AUTOCHECKBOX = 0xF, 3
+
+
 def check_unclipped(window, controls=None, edge=2):
     """Every visible control's text (or those of `controls`) paints inside the control: labels as laid out in
-    their client area, buttons and text boxes within their client area less a button's raised edge."""
+    their client area, buttons and text boxes within their client area less a button's raised edge, a check
+    box's caption beside its box (13 pixels at 96 DPI and a gap of 4). A chart's text is read in its place,
+    never painted."""
     cut = []
     for c in controls if controls is not None else window.controls():
-        if not c["text"] or "ink" not in c:
+        if not c["text"] or "ink" not in c or c["class"] == "MorvatoChart":
             continue
         assert c["measured"], c
         x, y, w, h = c["ink"]
         cw, ch = c["client"][2:]
         if c["class"].lower() == "static":
             fits = x >= 0 and y >= 0 and x + w <= cw and y + h <= ch
+        elif c["class"].lower() == "button" and c["style"] & BS_TYPEMASK == BS_AUTOCHECKBOX:
+            fits = w <= cw - 17 * window["dpi"] // 96 and h <= ch
         elif c["class"].lower() == "button":
             fits = w <= cw - 2 * edge and h <= ch - 2 * edge
         else:
