@@ -29,7 +29,8 @@ struct TempFile {
 
 std::string aLine() {
     using namespace record::history;
-    return line({{2026, 12, 13, 19, 5, 42, 540}, practice::Mode::Standard, "280825", "280852", 2345, 7, false});
+    return line(
+        {{2026, 12, 13, 19, 5, 42, 540}, practice::Mode::Standard, "280825", "280852", 2345, 7, false});
 }
 
 void appendOneLine(benchmark::State& state) {

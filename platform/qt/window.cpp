@@ -276,7 +276,7 @@ std::string Window::text(std::size_t id) const {
     if (auto* l = qobject_cast<const QLabel*>(w))
         return l->text().toStdString();
     if (auto* t = qobject_cast<const QLineEdit*>(w))
-        return t->text().toStdString();
+        return toUtf8(t->text());
     if (auto* b = qobject_cast<const QAbstractButton*>(w))
         return b->text().toStdString();
     if (auto* c = dynamic_cast<const ChartWidget*>(w))

@@ -1,5 +1,7 @@
 #include "platform/win32/text.h"
 
+#include "platform/utf.h"
+
 namespace platform::win32 {
 
 std::wstring widen(std::string_view utf8) {
@@ -12,14 +14,8 @@ std::wstring widen(std::string_view utf8) {
 }
 
 std::string narrow(std::wstring_view utf16) {
-    if (utf16.empty())
-        return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), nullptr, 0,
-                                      nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), out.data(), n, nullptr,
-                        nullptr);
-    return out;
+    // wchar_t is UTF-16 here; half a surrogate pair is kept, not replaced (platform/utf.h).
+    return utf8FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(utf16.data()), utf16.size()));
 }
 
 std::wstring windowText(HWND hwnd) {

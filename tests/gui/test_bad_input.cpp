@@ -93,6 +93,7 @@ void TestBadInput::entries_data() {
     both("Arabic-Indic digits", false, digitsIn(u'\u0660', s), false);
     both("emoji", false, "🔢" + s, false);
     both("right-to-left text", false, "\u05e9\u05dc\u05d5\u05dd" + s, false);
+    both("half a surrogate pair", false, s + QChar(char16_t(0xD800)), false);
     both("a sign", false, "+" + s, false);
     both("a minus", true, "-" + l, false);
     both("16 digits against 15", true, l + "0", false);

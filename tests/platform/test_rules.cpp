@@ -6,6 +6,7 @@
 #include "platform/focus.h"
 #include "platform/placement.h"
 #include "platform/twips.h"
+#include "platform/utf.h"
 
 #include <QTest>
 
@@ -15,6 +16,8 @@
 #include <string>
 
 using platform::Rgb;
+
+Q_DECLARE_METATYPE(std::u16string)
 
 namespace {
 constexpr Rgb black{0, 0, 0, true}, white{255, 255, 255, true};
@@ -63,6 +66,8 @@ private slots:
     void accessKeysFollowTheCaptionNow();
     void windowsStayOnScreen_data();
     void windowsStayOnScreen();
+    void textFromUtf16_data();
+    void textFromUtf16();
 };
 
 void TestRules::contrastRatioMatchesKnownPairs_data() {
@@ -263,6 +268,30 @@ void TestRules::windowSizesRoundUp() {
     QFETCH(int, dpi);
     QFETCH(int, pixels);
     QCOMPARE(platform::toPixelsUp(twips, dpi), pixels);
+}
+
+void TestRules::textFromUtf16_data() {
+    QTest::addColumn<std::u16string>("utf16");
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::newRow("digits") << std::u16string(u"280825") << QByteArray("280825");
+    QTest::newRow("two bytes") << std::u16string(u"\u00e9") << QByteArray("\xC3\xA9");
+    QTest::newRow("full-width digit") << std::u16string(u"\uFF12") << QByteArray("\xEF\xBC\x92");
+    QTest::newRow("a pair: one character") << std::u16string(u"\U0001D7D8") << QByteArray("\xF0\x9D\x9F\x98");
+    // Half a pair, alone, kept as its own three bytes rather than replaced.
+    QTest::newRow("lone high half") << std::u16string{u'1', char16_t(0xD800), u'2'}
+                                    << QByteArray("1\xED\xA0\x80"
+                                                  "2");
+    QTest::newRow("lone low half") << std::u16string{char16_t(0xDC00)} << QByteArray("\xED\xB0\x80");
+    QTest::newRow("high half at the end")
+        << std::u16string{u'9', char16_t(0xDBFF)} << QByteArray("9\xED\xAF\xBF");
+    QTest::newRow("halves the wrong way round")
+        << std::u16string{char16_t(0xDC00), char16_t(0xD800)} << QByteArray("\xED\xB0\x80\xED\xA0\x80");
+}
+
+void TestRules::textFromUtf16() {
+    QFETCH(std::u16string, utf16);
+    QFETCH(QByteArray, utf8);
+    QCOMPARE(QByteArray::fromStdString(platform::utf8FromUtf16(utf16)), utf8);
 }
 
 QTEST_APPLESS_MAIN(TestRules)
