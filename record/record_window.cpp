@@ -45,7 +45,7 @@ void showHistory(platform::Window& w, HistoryKeeper& keeper) {
     w.setValue(+Id::chkKeep, on ? 1 : 0);
     w.setText(+Id::txtPath, on ? keeper.path() : std::string(none));
     w.setText(+Id::lblKeeping, keepingText(on, keeper.fault(), keeper.waiting(), keeper.dropped()));
-    if (!keeper.loaded() && !w.visible(+Id::picDays))
+    if (!w.visible(+Id::picDays)) // the days are read, and followed, only while the page is shown
         return;
     const history::Reader& reader = keeper.days();
     const std::vector<history::Day> days = reader.days();

@@ -20,8 +20,8 @@ namespace record {
 void showFigures(platform::Window& w, const Record& r);
 // Shows the elements of one page and hides those of the others.
 void showPage(platform::Window& w, Page page);
-// Writes the page これまで: the choice, where the history lives, why it cannot be kept; and, once the page
-// has been opened (the history is read then, never before), its totals, chart and table of days.
+// Writes the page これまで: the choice, where the history lives, why it cannot be kept; and, while the page is
+// shown (the history is read when it is first opened, never before), its totals, chart and table of days.
 void showHistory(platform::Window& w, HistoryKeeper& keeper);
 // The run's tables, and the history's days once they have been read.
 void onCopyClick(const Record& r, HistoryKeeper& keeper, platform::Clipboard& clipboard);
