@@ -1,5 +1,6 @@
 #include "platform/win32/dpi.h"
 
+#include "platform/win32/table.h"
 #include "platform/win32/tabs.h"
 #include "platform/win32/text.h"
 #include "platform/win32/wrap.h"
@@ -265,6 +266,10 @@ HFONT Fonts::fitting(HWND control, const Element& e) {
                 client.bottom - scaled(2 * tabPadding + tabEdges, dpi_), false, true, false};
         break;
     }
+    case Kind::Table: // every heading and cell on one line within its column
+        texts = tableCells(control);
+        room = {tableColumnRoom(control, dpi_), client.bottom, false, false, false};
+        break;
     case Kind::TextBox:
         break;
     default:
