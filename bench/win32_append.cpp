@@ -1,6 +1,7 @@
-// One answer's append as the Windows build makes it (platform/win32/files.cpp): open for appending, one write,
-// close; and one flush. Run under Wine or on Windows, it appends a line of an answer's length to a file of its
-// own in the temporary folder many times and prints the median and the slowest, then removes the file.
+// One answer's append as the Windows build makes it (platform/win32/files.cpp): open for appending, one
+// write, close; and one flush. Run under Wine or on Windows, it appends a line of an answer's length to a
+// file of its own in the temporary folder many times and prints the median and the slowest, then removes the
+// file.
 //
 //   win32_append.exe [TIMES]
 
