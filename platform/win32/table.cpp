@@ -102,9 +102,11 @@ void setTableText(HWND list, std::string_view text) {
             SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
         }
         const std::vector<std::wstring> cells = split(lines[static_cast<std::size_t>(r) + 1], L'\t');
-        for (int c = 0; c < columns; ++c)
-            setCell(list, r, c,
-                    c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : L"");
+        for (int c = 0; c < columns; ++c) {
+            std::wstring text = c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : L"";
+            if (cell(list, r, c) != text) // most rows stay as they were: a new answer changes today's
+                setCell(list, r, c, std::move(text));
+        }
     }
     SendMessageW(list, WM_SETREDRAW, TRUE, 0); // the scroll bars follow the rows only from here
     fitColumns(list);
