@@ -1,5 +1,6 @@
-// run() on Windows: common controls (the tab strip among them), the services, then the event loop. COM, for
-// the screen-reader annotations, starts once the first window is on screen.
+// run() on Windows: common controls (the tab strip and the list view among them), the services, then the
+// event loop. COM, for the screen-reader annotations, starts once the first window is on screen; the storage
+// services touch nothing until the history asks them to.
 
 #include "platform/application.h"
 
@@ -7,6 +8,7 @@
 #include "platform/win32/accessibility.h"
 #include "platform/win32/keyboard.h"
 #include "platform/win32/services.h"
+#include "platform/win32/storage.h"
 #include "platform/win32/win32.h"
 
 #include <commctrl.h>
@@ -14,7 +16,7 @@
 namespace platform {
 
 int run(int, char**, const Start& start) {
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&icc);
 
     win32::Win32MessageBox messageBox;
@@ -23,7 +25,11 @@ int run(int, char**, const Start& start) {
     win32::Win32Timers timers;
     win32::Win32Clock clock;
     win32::Win32Clipboard clipboard;
-    Services services{messageBox, random, processEnd, timers, clock, clipboard};
+    win32::Win32Files files;
+    win32::Win32Settings settings;
+    win32::Win32WallClock wallClock;
+    Storage storage{files, settings, wallClock};
+    Services services{messageBox, random, processEnd, timers, clock, clipboard, &storage};
 
     std::shared_ptr<void> program = start(services);
     const int code = win32::runMessageLoop();

@@ -7,6 +7,7 @@
 #include "platform/win32/chart.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/resource_ids.h"
+#include "platform/win32/table.h"
 #include "platform/win32/tabs.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window_impl.h"
@@ -111,6 +112,8 @@ void WindowImpl::fitFont(std::size_t i) {
     SendMessageW(controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(rowFonts[i]), TRUE);
     if (rows[i].kind == Kind::Tabs) // its tabs are as tall as the font makes them
         win32::clipToTabs(controls[i]);
+    if (rows[i].kind == Kind::Table) // its columns share what the scroll bar leaves
+        win32::fitColumns(controls[i]);
 }
 
 void WindowImpl::createControl(std::size_t i) {
@@ -156,13 +159,19 @@ void WindowImpl::createControl(std::size_t i) {
     case Kind::Tabs:
         cls = WC_TABCONTROLW;
         break;
+    case Kind::Table:
+        cls = WC_LISTVIEWW;
+        style |= win32::tableStyle;
+        exStyle |= WS_EX_CLIENTEDGE;
+        break;
     case Kind::Line:
     case Kind::Timer:
         return;
     }
-    // A strip's captions are its tabs (setTabCaptions), not its window text.
-    const std::wstring text =
-        e.kind == Kind::Picture || e.kind == Kind::Tabs ? std::wstring() : win32::widen(e.text);
+    // A strip's captions are its tabs (setTabCaptions), a table's text its columns and rows (setTableText),
+    // not their window text.
+    const bool items = e.kind == Kind::Picture || e.kind == Kind::Tabs || e.kind == Kind::Table;
+    const std::wstring text = items ? std::wstring() : win32::widen(e.text);
     const int d = static_cast<int>(dpi);
     HWND c = CreateWindowExW(exStyle, cls, text.c_str(), style, toPixels(e.left, d), toPixels(e.top, d),
                              toPixels(e.width, d), toPixels(e.height, d), hwnd,
@@ -171,6 +180,10 @@ void WindowImpl::createControl(std::size_t i) {
     controls[i] = c;
     if (e.kind == Kind::Tabs)
         win32::setTabCaptions(c, e.text);
+    if (e.kind == Kind::Table) {
+        win32::setUpTable(c);
+        win32::setTableText(c, e.text);
+    }
     fitFont(i);
     if (e.kind == Kind::TextBox) {
         // Digits straight from the keyboard: no input method, so full-width digits cannot be typed.

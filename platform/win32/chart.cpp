@@ -69,9 +69,10 @@ void paintShapes(HDC dc, const Drawing& drawing, const Inks& inks, UINT dpi) {
             DeleteObject(frame);
             break;
         }
-        case Shape::Kind::Line:
+        case Shape::Kind::Line: // from one pixel to the other, both its own: its end is where a pixel begins
         case Shape::Kind::DashedLine:
-            paintLine(dc, c, {r.left, r.top}, {r.right, r.bottom}, s.kind == Shape::Kind::DashedLine, dpi);
+            paintLine(dc, c, {r.left, r.top}, {px(s.x + s.w), px(s.y + s.h)},
+                      s.kind == Shape::Kind::DashedLine, dpi);
             break;
         case Shape::Kind::Text: {
             SetTextColor(dc, c);

@@ -1,5 +1,6 @@
 #include "platform/win32/dpi.h"
 
+#include "platform/win32/table.h"
 #include "platform/win32/tabs.h"
 #include "platform/win32/text.h"
 #include "platform/win32/wrap.h"
@@ -178,6 +179,31 @@ std::pair<int, int> inkRows(HDC like, HFONT font, std::wstring_view text, const 
 
 } // namespace
 
+// With the font selected into dc_.
+int Fonts::lineWidth(std::wstring_view text, UINT flags) {
+    RECT r{0, 0, 0, 0};
+    DrawTextW(dc_, text.data(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE | flags);
+    return r.right;
+}
+
+// Texts shown on one line each, measured all in one go: the widest decides, and where a line's cell is no
+// taller than the room that is all; otherwise (a large face's leading) nothing, and each is fitted on its
+// own.
+std::optional<bool> Fonts::linesFit(HFONT font, const std::vector<std::wstring>& texts, const Room& room) {
+    HGDIOBJ old = SelectObject(dc_, font);
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc_, &tm);
+    int widest = 0;
+    for (const std::wstring& text : texts)
+        widest = std::max(widest, lineWidth(text, room.prefix ? 0 : DT_NOPREFIX));
+    SelectObject(dc_, old);
+    if (widest > room.width)
+        return false;
+    if (tm.tmHeight <= room.height)
+        return true;
+    return std::nullopt;
+}
+
 bool Fonts::fits(HFONT font, std::wstring_view text, const Room& room) {
     HGDIOBJ old = SelectObject(dc_, font);
     TEXTMETRICW tm{};
@@ -194,9 +220,7 @@ bool Fonts::fits(HFONT font, std::wstring_view text, const Room& room) {
         }
     } else {
         lines = {{0, text.size()}};
-        RECT r{0, 0, 0, 0};
-        DrawTextW(dc_, text.data(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE | flags);
-        widest = r.right;
+        widest = lineWidth(text, flags);
     }
     SelectObject(dc_, old);
     if (widest > room.width)
@@ -265,6 +289,10 @@ HFONT Fonts::fitting(HWND control, const Element& e) {
                 client.bottom - scaled(2 * tabPadding + tabEdges, dpi_), false, true, false};
         break;
     }
+    case Kind::Table: // every heading and cell on one line within its column
+        texts = tableCells(control);
+        room = {tableColumnRoom(control, dpi_), client.bottom, false, false, false};
+        break;
     case Kind::TextBox:
         break;
     default:
@@ -274,6 +302,9 @@ HFONT Fonts::fitting(HWND control, const Element& e) {
     if (texts.empty())
         return get(order.front());
     const auto allFit = [&](HFONT font) {
+        if (!room.wraps)
+            if (const std::optional<bool> decided = linesFit(font, texts, room))
+                return *decided;
         return std::all_of(texts.begin(), texts.end(),
                            [&](const std::wstring& text) { return fits(font, text, room); });
     };

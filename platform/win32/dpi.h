@@ -7,8 +7,10 @@
 #include "platform/win32/win32.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::win32 {
 
@@ -51,6 +53,8 @@ private:
     HFONT get(const LOGFONTW& lf);
     bool installed(const LOGFONTW& lf);
     bool fits(HFONT font, std::wstring_view text, const Room& room);
+    int lineWidth(std::wstring_view text, UINT flags);
+    std::optional<bool> linesFit(HFONT font, const std::vector<std::wstring>& texts, const Room& room);
 
     UINT dpi_;
     HDC dc_;

@@ -175,6 +175,11 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             d->applyDpi(d->dpi);
         break;
     case WM_SYSCOLORCHANGE:
+        // The common controls keep the system's colours until told: only top-level windows hear of a change.
+        for (std::size_t i = 0; i < d->rows.size(); ++i)
+            if (HWND c = d->controlOf(i);
+                c && (d->rows[i].kind == Kind::Tabs || d->rows[i].kind == Kind::Table))
+                SendMessageW(c, WM_SYSCOLORCHANGE, wp, lp);
         InvalidateRect(hwnd, nullptr, TRUE);
         break;
     case WM_DESTROY:

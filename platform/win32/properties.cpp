@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 #include "platform/win32/accessibility.h"
+#include "platform/win32/table.h"
 #include "platform/win32/tabs.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window_impl.h"
@@ -55,6 +56,8 @@ std::string Window::text(std::size_t id) const {
     HWND c = d_->controlOf(id);
     if (!c || d_->rows[id].kind == Kind::Picture)
         return {};
+    if (d_->rows[id].kind == Kind::Table)
+        return win32::narrow(win32::tableText(c));
     if (d_->rows[id].kind != Kind::Tabs)
         return win32::narrow(win32::windowText(c));
     std::wstring captions;
@@ -69,6 +72,8 @@ void Window::setText(std::size_t id, std::string_view text) {
         return;
     if (d_->rows[id].kind == Kind::Tabs)
         win32::setTabCaptions(c, text);
+    else if (d_->rows[id].kind == Kind::Table)
+        win32::setTableText(c, text);
     else
         SetWindowTextW(c, win32::widen(text).c_str());
     d_->fitFont(id);

@@ -4,6 +4,8 @@
 #include "platform/win32/text.h"
 #include "platform/win32/window_impl.h"
 
+#include <commctrl.h>
+
 #include <cstring>
 #include <map>
 
@@ -46,12 +48,52 @@ private:
     UINT_PTR id_ = 0;
 };
 
+// A question box without a Cancel button ignores Esc: its dialog manager sends IDCANCEL, which such a box has
+// no button for. While a question is open, its box takes IDCANCEL (Esc, and the close box where the system
+// offers one) as a click on No.
+LRESULT CALLBACK escapeIsNo(HWND box, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
+    if (msg == WM_COMMAND && LOWORD(wp) == IDCANCEL)
+        return DefSubclassProc(box, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(GetDlgItem(box, IDNO)));
+    if (msg == WM_NCDESTROY)
+        RemoveWindowSubclass(box, escapeIsNo, 0);
+    return DefSubclassProc(box, msg, wp, lp);
+}
+
+LRESULT CALLBACK subclassQuestion(int code, WPARAM wp, LPARAM lp) {
+    if (code == HCBT_ACTIVATE) {
+        HWND box = reinterpret_cast<HWND>(wp);
+        wchar_t cls[8] = {};
+        GetClassNameW(box, cls, 8);
+        if (lstrcmpW(cls, L"#32770") == 0 && GetDlgItem(box, IDNO))
+            SetWindowSubclass(box, escapeIsNo, 0, 0);
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+// The window that asks: the active one of this program, else the practice window.
+HWND asking() {
+    HWND active = GetActiveWindow();
+    return implOf(active) ? active : mainWindow();
+}
+
 } // namespace
 
 void Win32MessageBox::show(std::string_view title, std::string_view text) {
     // Holding Enter down must not close the verdict as soon as it opens.
     DropRepeatedEnter dropRepeats;
     MessageBoxW(mainWindow(), widen(text).c_str(), widen(title).c_str(), MB_OK);
+}
+
+bool Win32MessageBox::ask(std::string_view title, std::string_view text) {
+    DropRepeatedEnter dropRepeats;
+    HHOOK hook = SetWindowsHookExW(WH_CBT, subclassQuestion, nullptr, GetCurrentThreadId());
+    // No icon: the verdicts have none, and a question mark adds nothing to a question.
+    const int answer =
+        MessageBoxW(asking(), widen(text).c_str(), widen(title).c_str(), MB_YESNO | MB_DEFBUTTON2);
+    if (hook)
+        UnhookWindowsHookEx(hook);
+    return answer == IDYES;
 }
 
 void Win32ProcessEnd::endNow() { ExitProcess(0); }

@@ -5,10 +5,12 @@
 
 namespace platform::win32 {
 
-// MessageBoxW: OK only, no icon, modal to the practice window.
+// MessageBoxW: OK only, no icon, modal to the practice window. The question: Yes and No, No the default and
+// the answer to Esc, no icon either (as the verdicts), modal to the window that asks.
 class Win32MessageBox final : public MessageBox {
 public:
     void show(std::string_view title, std::string_view text) override;
+    bool ask(std::string_view title, std::string_view text) override;
 };
 
 // ExitProcess: no window is closed first and no handler runs, an open About dialog included.

@@ -85,8 +85,16 @@ private:
         const int x1 = at(s.x), y1 = at(s.y), x2 = at(s.x + s.w), y2 = at(s.y + s.h);
         switch (s.kind) {
         case Kind::Fill:
-        case Kind::Hatch:
-            return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+        case Kind::Hatch: {
+            // Its last 96-DPI pixel maps, as every other, to the pixel where it begins: at a DPI no whole
+            // multiple of 96 a one-pixel outline then lies on the fill's last pixel, not beside it.
+            constexpr int onePixel = platform::twipsPerInch / platform::standardDpi;
+            const auto end = [&](int from, int size) {
+                return size > 0 ? at(from + size - onePixel) + 1 : at(from);
+            };
+            return {std::min(x1, x2), std::min(y1, y2), std::max(x1, end(s.x, s.w)),
+                    std::max(y1, end(s.y, s.h))};
+        }
         case Kind::Line:
         case Kind::DashedLine:
             return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};

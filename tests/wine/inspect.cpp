@@ -13,7 +13,8 @@
 // measure_hook.dll beside inspect.exe. --clipboard gives {"clipboard": TEXT}: CF_UNICODETEXT exactly as a
 // Windows program pastes it, line ends and all, or null.
 //
-// A check box says whether it is ticked; a tab strip its tabs' captions and rectangles, and which is selected.
+// A check box says whether it is ticked; a tab strip its tabs' captions and rectangles, and which is
+// selected; a list view its columns and rows.
 
 #include "measure.h"
 
@@ -191,45 +192,135 @@ private:
     HHOOK hook_ = nullptr;
 };
 
-// A tab strip's tabs. The messages that read a tab take pointers, which must point into the program's own
-// memory: a block is lent there for them.
+// A block of the inspected program's own memory, for the messages that take pointers (a tab strip's, a list
+// view's): what they point at must lie in the program's address space.
+template <typename Block> class Lent {
+public:
+    explicit Lent(HWND h) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(h, &pid);
+        process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+        if (process_)
+            there_ = static_cast<Block*>(
+                VirtualAllocEx(process_, nullptr, sizeof(Block), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    }
+    ~Lent() {
+        if (there_)
+            VirtualFreeEx(process_, there_, 0, MEM_RELEASE);
+        if (process_)
+            CloseHandle(process_);
+    }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+
+    explicit operator bool() const { return there_ != nullptr; }
+    Block* there() const { return there_; } // the block's address in the program
+    void put(const Block& b) { WriteProcessMemory(process_, there_, &b, sizeof b, nullptr); }
+    Block get() {
+        Block b{};
+        ReadProcessMemory(process_, there_, &b, sizeof b, nullptr);
+        return b;
+    }
+
+private:
+    HANDLE process_ = nullptr;
+    Block* there_ = nullptr;
+};
+
+LRESULT ask(HWND h, UINT message, WPARAM w = 0, LPARAM l = 0) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(h, message, w, l, SMTO_ABORTIFHUNG, 1000, &result);
+    return static_cast<LRESULT>(result);
+}
+
+// A tab strip's tabs.
 std::string tabsOf(HWND h) {
-    DWORD_PTR count = 0, selected = 0;
-    SendMessageTimeoutW(h, TCM_GETITEMCOUNT, 0, 0, SMTO_ABORTIFHUNG, 1000, &count);
-    SendMessageTimeoutW(h, TCM_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 1000, &selected);
+    const LRESULT count = ask(h, TCM_GETITEMCOUNT), selected = ask(h, TCM_GETCURSEL);
     struct Block {
         TCITEMW item;
         RECT rect;
         wchar_t text[256];
     };
-    DWORD pid = 0;
-    GetWindowThreadProcessId(h, &pid);
-    HANDLE p = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
-    auto* lent = p ? static_cast<Block*>(
-                         VirtualAllocEx(p, nullptr, sizeof(Block), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE))
-                   : nullptr;
+    Lent<Block> lent(h);
     std::string tabs;
-    for (DWORD_PTR k = 0; lent && k < count; ++k) {
+    for (LRESULT k = 0; lent && k < count; ++k) {
         Block b{};
         b.item.mask = TCIF_TEXT;
-        b.item.pszText = lent->text;
+        b.item.pszText = lent.there()->text;
         b.item.cchTextMax = 256;
-        DWORD_PTR ignored = 0;
-        WriteProcessMemory(p, lent, &b, sizeof b, nullptr);
-        SendMessageTimeoutW(h, TCM_GETITEMW, k, reinterpret_cast<LPARAM>(&lent->item), SMTO_ABORTIFHUNG, 1000,
-                            &ignored);
-        SendMessageTimeoutW(h, TCM_GETITEMRECT, k, reinterpret_cast<LPARAM>(&lent->rect), SMTO_ABORTIFHUNG,
-                            1000, &ignored);
-        ReadProcessMemory(p, lent, &b, sizeof b, nullptr);
+        lent.put(b);
+        ask(h, TCM_GETITEMW, k, reinterpret_cast<LPARAM>(&lent.there()->item));
+        ask(h, TCM_GETITEMRECT, k, reinterpret_cast<LPARAM>(&lent.there()->rect));
+        b = lent.get();
         b.text[255] = L'\0';
         tabs += std::string(k ? "," : "") + "{\"text\":" + quoted(b.text) + ",\"rect\":" + rect(b.rect) + "}";
     }
-    if (lent)
-        VirtualFreeEx(p, lent, 0, MEM_RELEASE);
-    if (p)
-        CloseHandle(p);
-    return ",\"selected\":" + std::to_string(static_cast<long long>(static_cast<LRESULT>(selected))) +
-           ",\"tabs\":[" + tabs + "]";
+    return ",\"selected\":" + std::to_string(static_cast<long long>(selected)) + ",\"tabs\":[" + tabs + "]";
+}
+
+// A list view's columns (heading, width, whether its text lines up on the right), its rows of cells, the
+// selected row, its extended style, and how wide each heading and cell is drawn in the list view's font
+// (LVM_GETSTRINGWIDTH), so a test can tell whether a text fits its column.
+std::string listOf(HWND h) {
+    struct Block {
+        LVCOLUMNW column;
+        LVITEMW item;
+        wchar_t text[256];
+    };
+    Lent<Block> lent(h);
+    if (!lent)
+        return {};
+    // A column's or a cell's item filled in by `message`, its text in the block's own buffer.
+    const auto read = [&](auto Block::*part, auto item, UINT message, LRESULT index) {
+        Block b{};
+        item.pszText = lent.there()->text;
+        item.cchTextMax = 256;
+        b.*part = item;
+        lent.put(b);
+        ask(h, message, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&(lent.there()->*part)));
+        b = lent.get();
+        b.text[255] = L'\0';
+        return b;
+    };
+    const auto widthOf = [&](const wchar_t* text) {
+        Block b{};
+        lstrcpynW(b.text, text, 256);
+        lent.put(b);
+        return ask(h, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(lent.there()->text));
+    };
+    HWND header = reinterpret_cast<HWND>(ask(h, LVM_GETHEADER));
+    const LRESULT columns = header ? ask(header, HDM_GETITEMCOUNT) : 0, rows = ask(h, LVM_GETITEMCOUNT);
+    std::string out = ",\"columns\":[";
+    for (LRESULT c = 0; c < columns; ++c) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_FMT | LVCF_WIDTH;
+        const Block b = read(&Block::column, column, LVM_GETCOLUMNW, c);
+        const std::wstring text = b.text;
+        out += std::string(c ? "," : "") + "{\"text\":" + quoted(text) +
+               ",\"width\":" + std::to_string(b.column.cx) +
+               ",\"right\":" + flag((b.column.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT) +
+               ",\"text_width\":" + std::to_string(widthOf(text.c_str())) + "}";
+    }
+    out += "],\"rows\":[";
+    std::string widths;
+    for (LRESULT r = 0; r < rows; ++r) {
+        out += r ? ",[" : "[";
+        widths += r ? ",[" : "[";
+        for (LRESULT c = 0; c < columns; ++c) {
+            LVITEMW item{};
+            item.iSubItem = static_cast<int>(c);
+            const std::wstring text = read(&Block::item, item, LVM_GETITEMTEXTW, r).text;
+            out += std::string(c ? "," : "") + quoted(text);
+            widths += std::string(c ? "," : "") + std::to_string(widthOf(text.c_str()));
+        }
+        out += "]";
+        widths += "]";
+    }
+    return out + "],\"cell_widths\":[" + widths + "],\"selected_row\":" +
+           std::to_string(
+               static_cast<long long>(ask(h, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED))) +
+           ",\"list_exstyle\":" +
+           std::to_string(static_cast<unsigned long>(ask(h, LVM_GETEXTENDEDLISTVIEWSTYLE)));
 }
 
 struct Listing {
@@ -277,6 +368,8 @@ BOOL CALLBACK addControl(HWND h, LPARAM param) {
     }
     if (_wcsicmp(cls.c_str(), WC_TABCONTROLW) == 0)
         j += tabsOf(h);
+    if (_wcsicmp(cls.c_str(), WC_LISTVIEWW) == 0)
+        j += listOf(h);
     if (out.measurer)
         j += out.measurer->of(h);
     out.json += j + "}";

@@ -1,5 +1,5 @@
 """Takes the README's pictures of the Windows build under Wine: the welcome screen, the practice screen, the
-About dialog and the practice record on both its pages. Wine runs as a virtual desktop, so it draws the windows'
+About dialog and the practice record on its three pages, the last with a history of two weeks kept. Wine runs as a virtual desktop, so it draws the windows'
 frames itself, as Windows does; the windows stand where their tables put them, so the clicks go to the
 elements' places at 96 DPI.
 
@@ -8,6 +8,7 @@ elements' places at 96 DPI.
 FONTS is one of winharness.FONTS, "japanese" by default; the pictures of another are named after it
 (windows-fresh-practice.png)."""
 
+import getpass
 import os
 import subprocess
 import sys
@@ -33,6 +34,13 @@ with open(links, "w", encoding="utf-16") as f:
             '"Tahoma"=hex(7):%s\r\n' % ",".join("%02x,00" % b for b in b"ipagp.ttf,IPAPGothic\0\0"))
 if FONTS == "japanese":
     wine.run("wine", "reg", "import", links)
+    # Two weeks of practice kept in the prefix's %LOCALAPPDATA%\Morvato, and the choice to keep it.
+    kept = os.path.join(wine.env["WINEPREFIX"], "drive_c", "users", getpass.getuser(), "AppData", "Local", "Morvato")
+    os.makedirs(kept)
+    subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
+                                                 "scripts", "history-two-weeks"), os.path.join(kept, "history.tsv")],
+                   check=True)
+    wine.run("wine", "reg", "add", "HKCU\\Software\\Morvato\\history", "/v", "keep", "/t", "REG_SZ", "/d", "1", "/f")
     wine.run("wineserver", "-w")
 wine.start("explorer", "/desktop=shots,1024x768", EXE)
 scratch = tempfile.mkdtemp()
@@ -119,6 +127,14 @@ def record_keys_picture(box):
     crop(screen(), box, NAME + "record-keys.png")
 
 
+def record_history_picture(box):
+    """The page これまで, the third tab: the two weeks and today's answers."""
+    xdotool("mousemove", box[0] + left + 160, box[1] + top + 16, "click", "1")
+    crop(screen(), box, NAME + "record-history.png")
+
+
 if FONTS == "japanese":
-    record_keys_picture(record_picture())
+    box = record_picture()
+    record_keys_picture(box)
+    record_history_picture(box)
 wine.close()

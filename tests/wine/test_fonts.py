@@ -1,4 +1,4 @@
-"""Every text of the windows (the record's page 苦手なキー too) is whole whatever fonts the machine has: in one Wine prefix of
+"""Every text of the windows (the record's pages 苦手なキー and これまで too) is whole whatever fonts the machine has: in one Wine prefix of
 winharness.FONTS at one DPI, each shown caption's ink, measured in the program with the element's own font, lies
 within its element on every screen and after every caption change, and the elements end with the face the
 fallback order gives for those fonts.
@@ -8,6 +8,7 @@ fallback order gives for those fonts.
 import sys
 
 import test_about
+import test_history
 import test_practice
 import test_weak_keys
 from morvato_ui import ABOUT_TITLE, LONG, TO_PLAIN, TO_STANDARD
@@ -65,7 +66,7 @@ def captions_changed(m):
 
 
 def record_weak_keys(m):
-    """The record window's page 苦手なキー: its captions, the drill's check box and both tabs."""
+    """The record window's page 苦手なキー: its captions, the drill's check box and every tab."""
     test_weak_keys.open_from_the_menu(m)
     test_weak_keys.page_keys(m, "ctrl+Tab", 1)
     r = test_weak_keys.measured(m)
@@ -73,6 +74,22 @@ def record_weak_keys(m):
     test_weak_keys.check_tabs_whole(r)
     m.focus(r)
     m.key("Escape")  # out of the way of the About button
+    wait_for("the record to close", lambda: test_weak_keys.record(m) is None)
+    return m
+
+
+def record_history(m):
+    """The record window's page これまで: its captions, the check box, the folder's button, and the table: in the
+    face expected, each heading inside its column."""
+    test_weak_keys.open_from_the_menu(m)  # on 苦手なキー, the page last shown
+    test_weak_keys.page_keys(m, "ctrl+Tab", 2)
+    r = test_weak_keys.measured(m)
+    check_fonts(r, ("保存先", "閉じる"))
+    table = test_history.element(m, r, "tblDays")
+    assert table["face"] in FACES, table["face"]
+    test_history.check_page_whole(m, table_only=True)
+    m.focus(r)
+    m.key("Escape")
     wait_for("the record to close", lambda: test_weak_keys.record(m) is None)
     return m
 
@@ -90,5 +107,7 @@ if __name__ == "__main__":
         ("practice screen, %s: every text whole, in its face" % where, practice_screen),
         ("other captions, %s: every text whole, in its face" % where, captions_changed),
         ("the record's page 苦手なキー, %s: every text whole, in its face" % where, record_weak_keys),
+        ("the record's page これまで, %s: every text whole, in its face, the table's headings in their columns" % where,
+         record_history),
         ("About, %s: every text whole, in its face" % where, about),
     ], fonts=FONTS)

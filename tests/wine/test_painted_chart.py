@@ -1,5 +1,5 @@
-"""Under Wine: the record's chart as the Windows build paints it, in pixels. painted_chart.exe builds a window
-with the chart through the Win32 backend, copies the shown control's pixels and holds them to what the
+"""Under Wine: the record's chart and ten-key pad as the Windows build paints them, in pixels. painted_chart.exe
+builds a window with each through the Win32 backend, copies the shown control's pixels and holds them to what the
 drawing's shapes promise (lines to both end pixels, dashes with gaps, fills covering their rectangles, all on
 whole pixels); here it runs in a prefix at the given DPI.
 
@@ -11,7 +11,8 @@ import sys
 import winharness
 
 DPI = int(sys.argv[3]) if len(sys.argv) > 3 else 96
-CHARTS = ("right, wrong, a pause and a median", "fifty answers", "no answers yet")
+CHARTS = ("right, wrong, a pause and a median", "fifty answers", "no answers yet", "the pad, every step of its scale",
+          "the pad before any answer")
 
 
 def painted_as_its_shapes_promise():

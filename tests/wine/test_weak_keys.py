@@ -34,9 +34,9 @@ USUAL = "いまの出題: いつもの出題（苦手なキーに寄せない）
 DRILL = "いまの出題: 苦手なキーを多めに（数字ごとの重み＝(ミス＋1)÷(出題＋2)）"
 CHECK_BOX = "苦手なキーを多めに出す(&W)"
 
-# The tab strip over both pages, and its captions.
+# The tab strip over the three pages, and its captions.
 STRIP = {96: (8, 4, 544, 28), 144: (12, 6, 816, 42)}
-TABS = ["速さ", "苦手なキー"]
+TABS = ["速さ", "苦手なキー", "これまで"]
 # The page 苦手なキー: each element's class, text and rectangle in the client area at 96 and at 144 DPI. The
 # boxes after the kinds of slip (each 1回) and the fingers' miss rates: index 1-4-7 presented 3 times, missed
 # never; middle 2-5-8 8 times, once; ring 3-6-9 7 times, twice; thumb 0 6 times, once.
@@ -289,7 +289,7 @@ if __name__ == "__main__":
     test_practice.run(DPI, [
         ("four wrong answers: a swap, a digit left out, one typed twice, a neighbour's key",
          wrong_answers_of_known_shape),
-        ("F2 opens the record on 速さ under a strip of two tabs", the_record_opens_on_its_first_page),
+        ("F2 opens the record on 速さ under a strip of three tabs", the_record_opens_on_its_first_page),
         ("Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown, Ctrl+PageUp turn the page; the focus goes to its first element",
          ctrl_tab_turns_the_page_and_the_focus_follows),
         ("a click on the tab 苦手なキー, and the arrow keys on the strip", a_click_on_a_tab_and_the_arrows_on_the_strip),
@@ -299,7 +299,7 @@ if __name__ == "__main__":
          the_pad_is_crisp),
         ("Alt+W ticks and clears the drill's check box; the page says which source is in force",
          alt_w_ticks_the_drill_and_the_page_says_so),
-        ("the page 苦手なキー: no text cut off, both tabs whole", nothing_cut_off),
+        ("the page 苦手なキー: no text cut off, every tab whole", nothing_cut_off),
         ("記録をリセット(&R) empties the page", reset_empties_the_page),
         ("the record opens again on the page last shown", it_opens_again_on_the_page_last_shown),
     ], colours={"Window": WHITE, "WindowText": BLACK, "Hilight": HILIGHT})
