@@ -46,7 +46,8 @@ void TestPaintedChart::paintsWhatItsShapesPromise() {
     auto* widget = platform::qt::widgetOf(window)->findChild<platform::ChartWidget*>(
         platform::toQString(lone_chart::elements[c.element].name));
     QVERIFY(widget);
-    QCOMPARE(widget->size(), c.element == 0 ? QSize(544, 200) : QSize(272, 216));
+    constexpr QSize sizes[] = {{544, 200}, {272, 216}, {544, 128}};
+    QCOMPARE(widget->size(), sizes[c.element]);
 
     QImage image(widget->size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);

@@ -199,20 +199,27 @@ private:
                 return fault(i, s, "goes on to " + pixelName(x, y) + " past its end");
     }
 
+    // A dash, a gap and another dash along the part of the line left in sight; where that part is too short
+    // to hold them (between two markers painted over its ends, say), a dash and a gap beside it.
     void dashed(std::size_t i, const platform::Shape& s) {
         const platform::Rgb want = p_.ink(s.ink, s.level);
-        bool dash = false, gapAfterDash = false;
+        const int twoDashes = 12 * p_.scale.dpi / platform::standardDpi; // two periods of dash and gap
+        bool dash = false, gapBeforeDash = false, gapAfterDash = false;
+        int inSight = 0;
         for (const auto& [x, y] : path(s)) {
             if (paintedLater(i, x, y))
                 continue;
+            ++inSight;
             if (inked(x, y, want)) {
                 if (gapAfterDash)
                     return; // a dash, a gap and another dash
                 dash = true;
-            } else if (dash) {
-                gapAfterDash = true;
+            } else {
+                (dash ? gapAfterDash : gapBeforeDash) = true;
             }
         }
+        if (inSight < twoDashes && dash && (gapBeforeDash || gapAfterDash))
+            return;
         fault(i, s,
               dash ? "no gap between two dashes: drawn solid" : "no dash in " + hex(want) + " along it");
     }

@@ -1,4 +1,4 @@
-"""Under Wine: the record's chart and ten-key pad as the Windows build paints them, in pixels. painted_chart.exe
+"""Under Wine: the record's charts and ten-key pad as the Windows build paints them, in pixels. painted_chart.exe
 builds a window with each through the Win32 backend, copies the shown control's pixels and holds them to what the
 drawing's shapes promise (lines to both end pixels, dashes with gaps, fills covering their rectangles, all on
 whole pixels); here it runs in a prefix at the given DPI.
@@ -12,7 +12,7 @@ import winharness
 
 DPI = int(sys.argv[3]) if len(sys.argv) > 3 else 96
 CHARTS = ("right, wrong, a pause and a median", "fifty answers", "no answers yet", "the pad, every step of its scale",
-          "the pad before any answer")
+          "the pad before any answer", "twelve practice days", "no practice days yet")
 
 
 def painted_as_its_shapes_promise():
@@ -26,5 +26,6 @@ def painted_as_its_shapes_promise():
 
 
 if __name__ == "__main__":
+    # The window with the three charts is 864 pixels high at 144 DPI: a taller screen shows all of it.
     winharness.run_cases([("the chart painted at %d DPI keeps what its shapes promise" % DPI,
-                           painted_as_its_shapes_promise)], DPI)
+                           painted_as_its_shapes_promise)], DPI, screen="1280x1024")

@@ -44,15 +44,16 @@ def message_font(face, height=-12):
 class Wine:
     """Xvfb and a fresh Wine prefix for this test process, with what a Japanese Windows has: "ＭＳ Ｐゴシック"
     is a proportional Gothic face (IPAPGothic here). `dpi` is the screen's logical DPI (LogPixels); `fonts`
-    one of FONTS; `colours` system colours by their registry names ("InactiveTitleText": (r, g, b), ...)."""
+    one of FONTS; `colours` system colours by their registry names ("InactiveTitleText": (r, g, b), ...);
+    `screen` the X screen's size."""
 
-    def __init__(self, dpi=96, fonts="japanese", colours=None):
+    def __init__(self, dpi=96, fonts="japanese", colours=None, screen="1024x768"):
         self.dir = tempfile.mkdtemp(prefix="morvato-wine-")
         self.xvfb = self.inspector = None  # close() ends whatever was started, even if setting up fails
         atexit.register(self.close)
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-noreset", "-screen", "0", screen + "x24", "-nolisten", "tcp"],
             pass_fds=[write_fd], stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as f:
