@@ -6,11 +6,13 @@ with a home and XDG folders of its own.
 - Turned on from the page これまで after a first answer: that answer and the next ones are in the file, the
   program is killed (SIGKILL) right after a verdict box closes, and started again it shows every answer there.
 - Faults: a file where the data folder should be, a full disk (the file a link to /dev/full), a folder in the
-  file's place. The practice goes on with no box but the verdicts, the page says why the history is not kept,
-  and once the fault is mended the held answers are written, nothing in the file lost.
+  file's place, a read-only folder (a read-only bind mount). The practice goes on with no box but the verdicts,
+  the page says why the history is not kept, and once the fault is mended the held answers are written,
+  nothing in the file lost.
 - Two programs appending to one history at once: every line whole, every answer there."""
 
 import os
+import shlex
 import shutil
 import signal
 import subprocess
@@ -181,19 +183,45 @@ def killed_right_after_an_answer_loses_nothing():
         home.remove()
 
 
+def full_disk(h):
+    os.makedirs(os.path.dirname(h.file))
+    os.symlink("/dev/full", h.file)
+
+
+def read_only_folder(h):
+    """The history's folder mounted read-only (a read-only file system, which stops root too) in a mount namespace
+    that the program alone runs in; returns what to run in the program's place."""
+    folder = os.path.dirname(h.file)
+    os.makedirs(folder)
+    wrapper = os.path.join(h.dir, "read-only")
+    with open(wrapper, "w") as f:
+        f.write("#!/bin/sh\nexec unshare -m --propagation private sh -c "
+                "'mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" \"$0\" && exec \"$1\"' %s %s\n"
+                % (shlex.quote(folder), shlex.quote(os.path.abspath(sys.argv[1]))))
+    os.chmod(wrapper, 0o755)
+    return wrapper
+
+
+def writable_again(h, p):
+    subprocess.run(["nsenter", "-t", str(p.app.proc.pid), "-m", "umount", os.path.dirname(h.file)], check=True)
+
+
 def faults_leave_the_practice_alone_and_nothing_is_lost():
-    # A file where the data folder's morvato folder should be; a full disk; a folder in the file's place.
+    # A file where the data folder's morvato folder should be; a full disk; a folder in the file's place; a
+    # read-only folder. Each breaks the history before the program starts (and may give another way to start
+    # it), and is mended while it runs.
     faults = [("記録を入れるフォルダーを作れません", lambda h: open(os.path.dirname(h.file), "w").close(),
-               lambda h: os.remove(os.path.dirname(h.file))),
-              ("ディスクがいっぱいです", lambda h: (os.makedirs(os.path.dirname(h.file)),
-                                                os.symlink("/dev/full", h.file)), lambda h: os.remove(h.file)),
-              ("記録のファイルの場所にフォルダーがあります", lambda h: os.makedirs(h.file), lambda h: os.rmdir(h.file))]
+               lambda h, p: os.remove(os.path.dirname(h.file))),
+              ("ディスクがいっぱいです", full_disk, lambda h, p: os.remove(h.file)),
+              ("記録のファイルの場所にフォルダーがあります", lambda h: os.makedirs(h.file),
+               lambda h, p: os.rmdir(h.file)),
+              ("読み取り専用です", read_only_folder, writable_again)]
     for why, break_it, mend_it in faults:
         home = Home()
         home.keep()
         try:
-            break_it(home)
-            p = Keeper(sys.argv[1], home)
+            binary = break_it(home) or sys.argv[1]
+            p = Keeper(binary, home)
             try:
                 p.begin()
                 assert p.answer(SHORT[0]) == CORRECT  # no box but the verdict, and the next target
@@ -204,7 +232,7 @@ def faults_leave_the_practice_alone_and_nothing_is_lost():
                                           else None)
                 assert "書き込めなかった2問" in status, status
                 p.close_record()
-                mend_it(home)
+                mend_it(home, p)
                 assert p.answer(SHORT[2]) == CORRECT
                 assert home.answers() == SHORT[:3], (why, home.answers())
             finally:
@@ -244,7 +272,8 @@ if __name__ == "__main__":
         ("never turned on: the home and XDG folders untouched", never_turned_on_touches_nothing),
         ("turned on mid-run, killed right after an answer: every answer kept and shown again",
          killed_right_after_an_answer_loses_nothing),
-        ("a folder that cannot be made, a full disk, a folder in the file's place: the practice goes on, the "
-         "page says why, the held answers are written once mended", faults_leave_the_practice_alone_and_nothing_is_lost),
+        ("a folder that cannot be made, a full disk, a folder in the file's place, a read-only folder: the practice "
+         "goes on, the page says why, the held answers are written once mended",
+         faults_leave_the_practice_alone_and_nothing_is_lost),
         ("two programs appending at once: every line whole", two_programs_append_at_once),
     ], start=lambda: harness.session("openbox"))
