@@ -67,6 +67,7 @@ void HistoryKeeper::turnOff(bool deleteKept) {
         return;
     storage_->settings.remove(keepKey);
     on_ = false;
+    ready_ = false;
     flush();
     waitingText_.clear();
     waiting_ = dropped_ = 0;
@@ -106,16 +107,12 @@ void HistoryKeeper::answered(const Tracker::Answered& a) {
 void HistoryKeeper::write() {
     if (!storage_ || !on() || waiting_ == 0)
         return;
-    platform::Files& files = storage_->files;
     const platform::FileResult before = fault_;
-    platform::FileResult r = files.create(path(), history::head());
-    // A write cut short, or a power failure before this run, may have left a line unfinished: start afresh.
-    const std::string text =
-        r.ok() && checkLineBreak_ && !files.endsWithLineBreak(path_) ? "\n" + waitingText_ : waitingText_;
-    if (r.ok())
-        r = files.append(path_, text);
+    const bool wasReady = ready_;
+    platform::FileResult r = appendWaiting();
+    if (!r.ok() && wasReady) // the file may have gone since the last line (deleted by hand, say)
+        r = appendWaiting();
     fault_ = r;
-    checkLineBreak_ = !r.ok();
     if (r.ok()) {
         if (reader_)
             reader_->feed(waitingText_);
@@ -126,6 +123,20 @@ void HistoryKeeper::write() {
     scheduleFlush();
     if (changed && (before.error != fault_.error || !r.ok() || reader_))
         changed();
+}
+
+platform::FileResult HistoryKeeper::appendWaiting() {
+    platform::Files& files = storage_->files;
+    // Once the file is known to end on a line this run wrote, the lines go straight after it. Before that
+    // (the first write, or any after a failure) the file is made where it is missing, and a line it ends
+    // inside (a write cut short, a power failure before this run) is left behind: start afresh.
+    const bool fresh = !ready_;
+    platform::FileResult r = fresh ? files.create(path(), history::head()) : platform::FileResult{};
+    if (r.ok())
+        r = files.append(path_,
+                         fresh && !files.endsWithLineBreak(path_) ? "\n" + waitingText_ : waitingText_);
+    ready_ = r.ok();
+    return r;
 }
 
 void HistoryKeeper::scheduleFlush() {

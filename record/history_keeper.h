@@ -71,6 +71,7 @@ public:
 private:
     void keepInMind(std::string line);
     void write();
+    platform::FileResult appendWaiting();
     void scheduleFlush();
 
     platform::Storage* storage_;
@@ -80,7 +81,7 @@ private:
     std::size_t runLines_ = 0;
     std::string waitingText_; // lines not yet written
     std::size_t waiting_ = 0, dropped_ = 0;
-    bool checkLineBreak_ = true; // before the next write: the file may end inside a line
+    bool ready_ = false; // the file is there and ends on a line this run wrote
     platform::FileResult fault_;
     bool unflushed_ = false;
     std::unique_ptr<platform::Timer> flushTimer_;

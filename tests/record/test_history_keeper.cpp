@@ -64,6 +64,7 @@ private slots:
     void turnedOnWritesTheRunSoFarThenEachAnswer();
     void aFullDiskHoldsTheLinesAndWritesThemLater();
     void aCutLineIsLeftAndTheNextStartsAfresh();
+    void aFileDeletedMidRunIsMadeAgain();
     void flushedWithinTenSecondsAndAtTheEnd();
     void turnedOffKeepsOrDeletes();
     void aSecondRunFindsTheChoiceAndTheDays();
@@ -136,6 +137,19 @@ void TestHistoryKeeper::aCutLineIsLeftAndTheNextStartsAfresh() {
     QCOMPARE(k.targets(), (std::vector<std::string>{"?", "280825"}));
     k.answer("936750", "936750"); // no second line break
     QCOMPARE(k.targets(), (std::vector<std::string>{"?", "280825", "936750"}));
+}
+
+// The user deletes the file while the program runs: the next answer makes it again, head first, and is in it.
+void TestHistoryKeeper::aFileDeletedMidRunIsMadeAgain() {
+    Keeping k;
+    k.keeper.turnOn();
+    k.answer("280825", "280825");
+    k.services.files.files.clear();
+    k.answer("936750", "936750");
+    QVERIFY(k.file().starts_with(record::history::head()));
+    QCOMPARE(k.targets(), (std::vector<std::string>{"936750"}));
+    QVERIFY(k.keeper.fault().ok());
+    QCOMPARE(k.keeper.waiting(), std::size_t{0});
 }
 
 void TestHistoryKeeper::flushedWithinTenSecondsAndAtTheEnd() {

@@ -122,8 +122,11 @@ public:
     platform::FileResult append(const std::string& path, std::string_view bytes) override {
         if (failWith != platform::FileError::None)
             return {failWith, 1};
+        const auto it = files.find(path);
+        if (it == files.end()) // as on disk: only create makes a file
+            return {platform::FileError::Other, 2};
         ++appends;
-        files[path] += bytes;
+        it->second += bytes;
         return {};
     }
     platform::FileResult flush(const std::string&) override {
