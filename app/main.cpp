@@ -39,7 +39,7 @@ struct Program {
                 {&tracker, [this](platform::Focus focus) { recordWindow.open(focus); }, &drill}) {
         tracker.changed = [this] { recordWindow.refresh(); };
         tracker.answered = [this](const record::Tracker::Answered& a) { keeper.answered(a); };
-        keeper.changed = [this] { recordWindow.refresh(); };
+        keeper.changed = [this] { recordWindow.refreshHistory(); };
         form1.window().show();
     }
     about::About about;

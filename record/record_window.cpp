@@ -131,10 +131,13 @@ void RecordWindow::open(platform::Focus focus) {
 }
 
 void RecordWindow::refresh() {
-    if (loaded()) {
+    if (loaded())
         showFigures(*window_, record_);
+}
+
+void RecordWindow::refreshHistory() {
+    if (loaded())
         showHistory(*window_, keeper_);
-    }
 }
 
 } // namespace record

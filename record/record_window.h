@@ -20,8 +20,8 @@ namespace record {
 void showFigures(platform::Window& w, const Record& r);
 // Shows the elements of one page and hides those of the others.
 void showPage(platform::Window& w, Page page);
-// Writes the page これまで: the choice, where the history lives, why it cannot be kept; and, while the page is
-// shown (the history is read when it is first opened, never before), its totals, chart and table of days.
+// Writes the page これまで: the choice, where the history lives, why it cannot be kept; and, while the page
+// is shown (the history is read when it is first opened, never before), its totals, chart and table of days.
 void showHistory(platform::Window& w, HistoryKeeper& keeper);
 // The run's tables, and the history's days once they have been read.
 void onCopyClick(const Record& r, HistoryKeeper& keeper, platform::Clipboard& clipboard);
@@ -43,8 +43,10 @@ public:
 
     // Focus::Keep leaves the keys where they are, so a practice goes on while the window follows it.
     void open(platform::Focus focus);
-    // Shows the record as it is now, if the window is open.
+    // Shows the run's figures as they are now, if the window is open (after each answer).
     void refresh();
+    // Shows the page これまで as the history is now, if the window is open (when the keeper says it changed).
+    void refreshHistory();
     // The open window, or nullptr.
     platform::Window* window() const { return loaded() ? window_.get() : nullptr; }
 

@@ -48,7 +48,7 @@ struct Program {
     Program() {
         tracker.changed = [this] { recordWindow.refresh(); };
         tracker.answered = [this](const record::Tracker::Answered& a) { keeper.answered(a); };
-        keeper.changed = [this] { recordWindow.refresh(); };
+        keeper.changed = [this] { recordWindow.refreshHistory(); };
         form.window().show();
         [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(practice);
         practice::onStartClick(form.window());
