@@ -12,16 +12,6 @@ namespace {
 // The room a header item and a cell keep at either side of their text, in pixels at 96 DPI.
 constexpr int cellPadding = 6;
 
-std::vector<std::wstring> split(std::wstring_view text, wchar_t at) {
-    std::vector<std::wstring> out;
-    for (std::size_t from = 0; from <= text.size();) {
-        const std::size_t end = std::min(text.find(at, from), text.size());
-        out.emplace_back(text.substr(from, end - from));
-        from = end + 1;
-    }
-    return out;
-}
-
 HWND header(HWND list) { return reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0)); }
 
 int columnCount(HWND list) {

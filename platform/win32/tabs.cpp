@@ -5,8 +5,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
-
 namespace platform::win32 {
 
 std::vector<std::wstring> tabCaptions(HWND strip) {
@@ -28,14 +26,11 @@ void setTabCaptions(HWND strip, std::string_view captions) {
     const LRESULT selected = SendMessageW(strip, TCM_GETCURSEL, 0, 0);
     SendMessageW(strip, TCM_DELETEALLITEMS, 0, 0);
     int count = 0;
-    for (std::size_t from = 0; from <= captions.size();) {
-        const std::size_t end = std::min(captions.find('\t', from), captions.size());
-        std::wstring caption = widen(captions.substr(from, end - from));
+    for (std::wstring& caption : split(widen(captions), L'\t')) {
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = caption.data();
         SendMessageW(strip, TCM_INSERTITEMW, static_cast<WPARAM>(count++), reinterpret_cast<LPARAM>(&item));
-        from = end + 1;
     }
     SendMessageW(strip, TCM_SETCURSEL, static_cast<WPARAM>(selected >= 0 && selected < count ? selected : 0),
                  0);

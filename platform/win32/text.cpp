@@ -2,6 +2,8 @@
 
 #include "platform/utf.h"
 
+#include <algorithm>
+
 namespace platform::win32 {
 
 std::wstring widen(std::string_view utf8) {
@@ -21,6 +23,16 @@ std::string narrow(std::wstring_view utf16) {
 std::wstring windowText(HWND hwnd) {
     std::wstring out(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
     out.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, out.data(), static_cast<int>(out.size()))));
+    return out;
+}
+
+std::vector<std::wstring> split(std::wstring_view text, wchar_t at) {
+    std::vector<std::wstring> out;
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t end = std::min(text.find(at, from), text.size());
+        out.emplace_back(text.substr(from, end - from));
+        from = end + 1;
+    }
     return out;
 }
 
