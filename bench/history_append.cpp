@@ -3,7 +3,7 @@
 // 10 s. The file lies in a fresh folder under the system's temporary folder.
 
 #include "platform/qt/storage.h"
-#include "record/history_format.h"
+#include "record/history/format.h"
 
 #include <benchmark/benchmark.h>
 

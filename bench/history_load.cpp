@@ -2,8 +2,8 @@
 // read into days from pieces of 64 KiB, as they come from the disk, and the memory the reader holds while it
 // reads, counted allocation by allocation; then one answer's line, as the practice appends it.
 
-#include "record/history_days.h"
-#include "record/history_format.h"
+#include "record/history/days.h"
+#include "record/history/format.h"
 #include "support/counted_new.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // Where the errors are, timed: lining a wrong 15-digit answer up with its target, an entry far longer than
 // any target, one wrong answer through the tracker into the record, and the page's pad drawn and read out.
 
-#include "record/alignment.h"
-#include "record/pad.h"
+#include "record/weak_keys/alignment.h"
+#include "record/weak_keys/pad.h"
 #include "record/record.h"
 #include "record/tracker.h"
 #include "support/fakes.h"

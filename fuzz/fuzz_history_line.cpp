@@ -1,7 +1,7 @@
 // The history file's line parser: a line it reads is written back as one line that reads the same; any bytes
 // kept as an entry come back exactly; and the reader finds the same days wherever the text is cut in two.
-#include "record/history_days.h"
-#include "record/history_format.h"
+#include "record/history/days.h"
+#include "record/history/format.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // wrong, so its memory stays the same however long the run.
 
 #include "practice/numbers.h"
-#include "record/slips.h"
+#include "record/weak_keys/slips.h"
 
 #include <array>
 #include <cstddef>

@@ -1,12 +1,12 @@
 #include "record/record_window.h"
 
 #include "app/identity.h"
-#include "record/chart.h"
-#include "record/history_chart.h"
-#include "record/history_status.h"
-#include "record/history_texts.h"
-#include "record/pad.h"
-#include "record/slip_texts.h"
+#include "record/speed/chart.h"
+#include "record/history/chart.h"
+#include "record/history/status.h"
+#include "record/history/texts.h"
+#include "record/weak_keys/pad.h"
+#include "record/weak_keys/slip_texts.h"
 #include "record/texts.h"
 
 namespace record {

@@ -7,8 +7,8 @@
 
 #include "platform/services.h"
 #include "platform/window.h"
-#include "record/drill.h"
-#include "record/history_keeper.h"
+#include "record/weak_keys/drill.h"
+#include "record/history/keeper.h"
 #include "record/record.h"
 #include "record/record_elements.h"
 

@@ -1,7 +1,7 @@
 #include "record/texts.h"
 
 #include "record/record_elements.h"
-#include "record/slip_texts.h"
+#include "record/weak_keys/slip_texts.h"
 
 namespace record {
 

@@ -2,7 +2,7 @@
 // x 660 to 8040 and from y 360 (the top of the scale) down to the baseline at 2400; a slot per answer is 135
 // twips (9 pixels) wide and its bar 90, starting 30 in. All numbers below follow from those.
 
-#include "record/chart.h"
+#include "record/speed/chart.h"
 #include "record/record.h"
 #include "support/drawing_checks.h"
 

@@ -4,7 +4,7 @@
 // legend's line is at y 2790, its entries a third of the plot (2295) apart. All numbers below follow from
 // those.
 
-#include "record/history_chart.h"
+#include "record/history/chart.h"
 #include "support/drawing_checks.h"
 
 #include <QTest>

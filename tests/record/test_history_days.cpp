@@ -2,8 +2,8 @@
 // (however the clock or the time zone moved), with the figures and totals worked out by hand below, and the
 // page's texts for them.
 
-#include "record/history_days.h"
-#include "record/history_texts.h"
+#include "record/history/days.h"
+#include "record/history/texts.h"
 
 #include <QTest>
 

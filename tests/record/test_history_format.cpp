@@ -1,7 +1,7 @@
 // The history file's format: each answer's line written out by hand and read back to the same answer, escapes
 // and all; the lines the reader must refuse (cut short, edited, from a newer format, junk); the file's head.
 
-#include "record/history_format.h"
+#include "record/history/format.h"
 
 #include <QTest>
 

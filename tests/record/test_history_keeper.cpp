@@ -3,8 +3,8 @@
 // that fails keeps the practice going and the lines waiting, written on a fresh line as soon as it works
 // again; turned off, it writes no more and deletes the file only when asked.
 
-#include "record/history_format.h"
-#include "record/history_keeper.h"
+#include "record/history/format.h"
+#include "record/history/keeper.h"
 #include "support/fakes.h"
 
 #include <QTest>

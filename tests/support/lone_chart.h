@@ -6,11 +6,11 @@
 // no days yet. They never take the focus, so no focus frame is painted over them.
 
 #include "platform/element.h"
-#include "record/alignment.h"
-#include "record/chart.h"
-#include "record/history_chart.h"
-#include "record/history_days.h"
-#include "record/pad.h"
+#include "record/weak_keys/alignment.h"
+#include "record/speed/chart.h"
+#include "record/history/chart.h"
+#include "record/history/days.h"
+#include "record/weak_keys/pad.h"
 #include "record/record.h"
 
 #include <array>

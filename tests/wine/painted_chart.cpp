@@ -10,7 +10,7 @@
 #include "platform/win32/text.h"
 #include "platform/win32/window_impl.h"
 #include "platform/window.h"
-#include "record/chart.h"
+#include "record/speed/chart.h"
 #include "support/lone_chart.h"
 #include "support/painted_checks.h"
 

@@ -1,6 +1,6 @@
-#include "record/history_chart.h"
+#include "record/history/chart.h"
 
-#include "record/history_texts.h"
+#include "record/history/texts.h"
 #include "record/shapes.h"
 #include "record/texts.h"
 

@@ -5,7 +5,7 @@
 // its bar; a legend names all three, so no meaning rests on colour alone.
 
 #include "platform/drawing.h"
-#include "record/history_days.h"
+#include "record/history/days.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "record/history_texts.h"
+#include "record/history/texts.h"
 
 #include "record/texts.h"
 

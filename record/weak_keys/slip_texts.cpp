@@ -1,4 +1,4 @@
-#include "record/slip_texts.h"
+#include "record/weak_keys/slip_texts.h"
 
 #include "record/record_elements.h"
 #include "record/texts.h"

@@ -1,4 +1,4 @@
-#include "record/chart.h"
+#include "record/speed/chart.h"
 
 #include "record/shapes.h"
 #include "record/texts.h"

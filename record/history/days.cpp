@@ -1,4 +1,4 @@
-#include "record/history_days.h"
+#include "record/history/days.h"
 
 #include <algorithm>
 #include <cstring>

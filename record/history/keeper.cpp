@@ -1,6 +1,6 @@
-#include "record/history_keeper.h"
+#include "record/history/keeper.h"
 
-#include "record/history_format.h"
+#include "record/history/format.h"
 
 #include <utility>
 

@@ -7,7 +7,7 @@
 // The pad: 7 8 9 / 4 5 6 / 1 2 3 / 0, with 0 two keys wide under 1 and 2. Index finger 1-4-7, middle finger
 // 2-5-8, ring finger 3-6-9, thumb 0.
 
-#include "record/alignment.h"
+#include "record/weak_keys/alignment.h"
 
 #include <array>
 #include <cstdint>

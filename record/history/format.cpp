@@ -1,4 +1,4 @@
-#include "record/history_format.h"
+#include "record/history/format.h"
 
 #include <array>
 

@@ -12,7 +12,7 @@
 
 #include "platform/services.h"
 #include "platform/storage.h"
-#include "record/history_days.h"
+#include "record/history/days.h"
 #include "record/tracker.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 // set back or a journey across time zones neither merges, splits nor loses a day's answers. A day keeps only
 // its sums and one two-byte time step per timed answer (for its median), never the lines themselves.
 
-#include "record/history_format.h"
+#include "record/history/format.h"
 #include "record/record.h"
 
 #include <compare>

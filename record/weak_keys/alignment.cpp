@@ -1,4 +1,4 @@
-#include "record/alignment.h"
+#include "record/weak_keys/alignment.h"
 
 #include <algorithm>
 

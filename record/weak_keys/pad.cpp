@@ -1,6 +1,6 @@
-#include "record/pad.h"
+#include "record/weak_keys/pad.h"
 
-#include "record/chart.h"
+#include "record/speed/chart.h"
 #include "record/record.h"
 #include "record/shapes.h"
 #include "record/texts.h"

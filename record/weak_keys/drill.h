@@ -7,7 +7,7 @@
 
 #include "platform/services.h"
 #include "practice/targets.h"
-#include "record/slips.h"
+#include "record/weak_keys/slips.h"
 
 #include <array>
 

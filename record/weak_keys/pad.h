@@ -5,7 +5,7 @@
 // screen reader reads in the pad's place.
 
 #include "platform/drawing.h"
-#include "record/slips.h"
+#include "record/weak_keys/slips.h"
 
 #include <string>
 

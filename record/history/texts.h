@@ -2,7 +2,7 @@
 // The history page as the user reads it: the totals' boxes, the table of days (a row a day, newest first) and
 // its copy for the clipboard, and the count of lines the file held that could not be read.
 
-#include "record/history_days.h"
+#include "record/history/days.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "record/history_status.h"
+#include "record/history/status.h"
 
 #include "record/record_elements.h"
 #include "record/texts.h"

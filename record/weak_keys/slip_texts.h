@@ -3,7 +3,7 @@
 // the commonest confusions ("8→5 3回（隣のキー）"), which source the targets come from, and the whole page as
 // tab-separated text for the clipboard. "—" stands where nothing was answered yet.
 
-#include "record/slips.h"
+#include "record/weak_keys/slips.h"
 
 #include <string>
 

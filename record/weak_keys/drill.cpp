@@ -1,4 +1,4 @@
-#include "record/drill.h"
+#include "record/weak_keys/drill.h"
 
 namespace record {
 

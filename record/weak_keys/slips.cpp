@@ -1,4 +1,4 @@
-#include "record/slips.h"
+#include "record/weak_keys/slips.h"
 
 #include <algorithm>
 #include <cstdlib>
