@@ -11,8 +11,22 @@ namespace platform {
 // reads in its place. A check box's value is 1 while it is ticked. A tab strip is a row of page tabs, its
 // text their captions separated by tabs ('\t'), its value the selected one (0 the first); the elements of the
 // pages below it are the window's own, shown and hidden by the program. A table is a read-only grid of rows
-// under column headings, its text the headings' line then a line a row, cells separated by tabs.
-enum class Kind : std::uint8_t { Label, TextBox, Button, Line, Timer, Picture, Chart, CheckBox, Tabs, Table };
+// under column headings, its text the headings' line then a line a row, cells separated by tabs. A list is a
+// column of items to choose from, its text the items separated by line feeds, its value the item selected (-1
+// for none).
+enum class Kind : std::uint8_t {
+    Label,
+    TextBox,
+    Button,
+    Line,
+    Timer,
+    Picture,
+    Chart,
+    CheckBox,
+    Tabs,
+    Table,
+    List
+};
 
 // System colours the tables name; platform/ maps each to the nearest colour of the desktop palette.
 enum class SysColor : std::uint8_t { Default, InactiveCaptionText, ActiveBorder };
@@ -137,6 +151,18 @@ constexpr Element table(std::string_view name, int l, int t, int w, int h, std::
             .width = w,
             .height = h,
             .text = headings,
+            .visible = visible,
+            .tab = tab};
+}
+constexpr Element list(std::string_view name, int l, int t, int w, int h, std::string_view items,
+                       bool visible, int tab) {
+    return {.name = name,
+            .kind = Kind::List,
+            .left = l,
+            .top = t,
+            .width = w,
+            .height = h,
+            .text = items,
             .visible = visible,
             .tab = tab};
 }

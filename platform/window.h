@@ -21,8 +21,10 @@ struct WindowImpl; // the backend's own state behind a window
 // Whether a window that is shown or raised takes the keyboard focus from the window that has it.
 enum class Focus { Take, Keep };
 
-// Keys a window answers that are neither typing nor access keys.
-enum class Key { F2 };
+// Keys a window answers that are neither typing nor access keys. NumLockOff: a key of the numeric keypad
+// reached one of the window's text boxes as a key that moves the caret (Home, End, an arrow, Insert, Delete,
+// the middle key), as the keypad sends with Num Lock off, and so typed nothing.
+enum class Key { F2, F3, NumLockOff };
 
 struct Bounds {
     int left, top, width, height; // twips
@@ -52,10 +54,16 @@ public:
     void setTimerEnabled(std::size_t id, bool enabled);
     // A chart's picture; its text (setText) is what a screen reader reads in its place.
     void setDrawing(std::size_t id, Drawing drawing);
-    // A check box's state (1 ticked, 0 not) or a tab strip's selected tab (0 the first). Setting it runs no
-    // handler.
+    // A check box's state (1 ticked, 0 not), a tab strip's selected tab (0 the first) or a list's selected
+    // item
+    // (-1 none). Setting it runs no handler.
     int value(std::size_t id) const;
     void setValue(std::size_t id, int value);
+
+    // The keyboard focus to a shown element that takes it; a screen reader reads it as it arrives.
+    void setFocus(std::size_t id);
+    // The button Enter activates from now on, in place of the one the table marks Default; SIZE_MAX: none.
+    void setDefault(std::size_t id);
 
     // The window's own caption.
     std::string caption() const;
@@ -64,8 +72,12 @@ public:
     // A button's click (mouse, access key, Space, Enter for the default button), a text box's mouse click,
     // a timer's tick, a check box ticked or cleared by the user, another tab chosen by the user (a click, the
     // arrow keys on the strip, or Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown, Ctrl+PageUp anywhere in the
-    // window). Handlers run one at a time, each to its end.
+    // window), a list's item chosen (Enter on it, or a double-click). Handlers run one at a time, each to its
+    // end.
     void onEvent(std::size_t id, std::function<void()> handler);
+    // A text box's text changed by the user: a key typed or deleted, a paste, a cut, an undo. Never for a
+    // change the program makes (setText).
+    void onChange(std::size_t id, std::function<void()> handler);
     // Called once the window has been closed by the user or by close().
     void onClosed(std::function<void()> handler);
     // A key pressed anywhere in the window, whichever element has the focus.

@@ -45,12 +45,37 @@ int covering(int n, qreal dpr) {
     return logical;
 }
 
+// What the keypad sends with Num Lock off: its digits and point come as keys that move the caret, and the
+// middle key as Clear.
+bool movesCaret(const QKeyEvent* e) {
+    if (!(e->modifiers() & Qt::KeypadModifier))
+        return false;
+    switch (e->key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Insert:
+    case Qt::Key_Delete:
+    case Qt::Key_Clear:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
-void WindowImpl::dispatch(std::size_t id) {
+void WindowImpl::dispatch(std::size_t id) { run(handlers[id]); }
+
+void WindowImpl::run(const std::function<void()>& handler) {
     ++running;
-    if (handlers[id])
-        handlers[id]();
+    if (handler)
+        handler();
     --running;
     if (running == 0)
         settleFocus();
@@ -156,10 +181,12 @@ void FormWidget::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier && d_.onF2) {
-        d_.onF2();
-        return;
-    }
+    for (const auto& [key, name] : {std::pair{Qt::Key_F2, Key::F2}, {Qt::Key_F3, Key::F3}})
+        if (e->key() == key && e->modifiers() == Qt::NoModifier && d_.keys[static_cast<std::size_t>(name)]) {
+            const std::function<void()> handler = d_.keys[static_cast<std::size_t>(name)];
+            d_.run(handler);
+            return;
+        }
     // Shift+F10 opens the context menu as the Menu key does, where the focus is.
     if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier && !d_.menu.empty()) {
         QWidget* at = focusWidget() ? focusWidget() : this;
@@ -213,6 +240,11 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
     }
+    // A keypad key that moves the caret: Num Lock is off, and the key typed nothing.
+    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched) &&
+        d_.indexOf(watched) != SIZE_MAX && movesCaret(static_cast<const QKeyEvent*>(e)))
+        if (const std::function<void()> numLockOff = d_.keys[static_cast<std::size_t>(Key::NumLockOff)])
+            d_.run(numLockOff);
     // A text box's click: the left button released over it.
     if (const std::size_t id = d_.indexOf(watched);
         id != SIZE_MAX && e->type() == QEvent::MouseButtonRelease) {

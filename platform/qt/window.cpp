@@ -2,6 +2,7 @@
 
 #include "platform/focus.h"
 #include "platform/qt/chart.h"
+#include "platform/qt/list.h"
 #include "platform/qt/look.h"
 #include "platform/qt/taskbar.h"
 #include "platform/qt/text.h"
@@ -178,6 +179,13 @@ void WindowImpl::build(std::size_t i) {
         w = t;
         break;
     }
+    case Kind::List: {
+        auto* l = new ListBox(&form);
+        l->setText(toQString(e.text));
+        l->chosen = [this, i] { dispatch(i); };
+        w = l;
+        break;
+    }
     case Kind::Line: // drawn by the form
     case Kind::Timer:
         return;
@@ -218,6 +226,8 @@ void WindowImpl::setCaption(std::size_t id, const QString& text) {
         c->setText(text);
     else if (auto* t = qobject_cast<QTableWidget*>(w))
         setTableText(t, text);
+    else if (auto* l = dynamic_cast<ListBox*>(w))
+        l->setText(text);
     captionChanged(id);
 }
 
@@ -283,6 +293,8 @@ std::string Window::text(std::size_t id) const {
         return c->text().toStdString();
     if (auto* t = qobject_cast<const QTableWidget*>(w))
         return tableText(t).toStdString();
+    if (auto* l = dynamic_cast<const ListBox*>(w))
+        return l->text().toStdString();
     if (auto* t = qobject_cast<const QTabBar*>(w)) {
         QStringList captions;
         for (int k = 0; k < t->count(); ++k)
@@ -368,6 +380,8 @@ int Window::value(std::size_t id) const {
         return c->isChecked() ? 1 : 0;
     if (auto* t = qobject_cast<const QTabBar*>(d_->widgets[id]))
         return t->currentIndex();
+    if (auto* l = dynamic_cast<const ListBox*>(d_->widgets[id]))
+        return l->currentRow();
     return 0;
 }
 
@@ -377,16 +391,37 @@ void Window::setValue(std::size_t id, int value) {
         c->setChecked(value != 0);
     else if (auto* t = qobject_cast<QTabBar*>(d_->widgets[id]))
         t->setCurrentIndex(value);
+    else if (auto* l = dynamic_cast<ListBox*>(d_->widgets[id]))
+        l->setCurrentRow(value);
+}
+
+void Window::setFocus(std::size_t id) {
+    if (d_->focusable(id))
+        d_->widgets[id]->setFocus(Qt::OtherFocusReason);
+}
+
+void Window::setDefault(std::size_t id) {
+    if (auto* old = d_->defaultButton < d_->widgets.size()
+                        ? qobject_cast<QPushButton*>(d_->widgets[d_->defaultButton])
+                        : nullptr)
+        old->setDefault(false);
+    d_->defaultButton = id;
+    if (auto* b = id < d_->widgets.size() ? qobject_cast<QPushButton*>(d_->widgets[id]) : nullptr)
+        b->setDefault(true);
 }
 
 std::string Window::caption() const { return d_->form.windowTitle().toStdString(); }
 void Window::setCaption(std::string_view caption) { d_->form.setWindowTitle(toQString(caption)); }
 
 void Window::onEvent(std::size_t id, std::function<void()> handler) { d_->handlers[id] = std::move(handler); }
+void Window::onChange(std::size_t id, std::function<void()> handler) {
+    if (auto* t = qobject_cast<QLineEdit*>(d_->widgets[id]))
+        QObject::connect(t, &QLineEdit::textEdited, &d_->form,
+                         [this, h = std::move(handler)] { d_->run(h); });
+}
 void Window::onClosed(std::function<void()> handler) { d_->closed = std::move(handler); }
 void Window::onKey(Key key, std::function<void()> handler) {
-    if (key == Key::F2)
-        d_->onF2 = std::move(handler);
+    d_->keys[static_cast<std::size_t>(key)] = std::move(handler);
 }
 void Window::addMenuItem(std::string_view caption, std::function<void()> handler) {
     d_->menu.push_back({toQString(caption), std::move(handler)});

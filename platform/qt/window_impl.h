@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -51,7 +52,7 @@ struct WindowImpl {
     std::vector<std::unique_ptr<Timer>> timers; // one per row; nullptr for the others
     std::vector<std::function<void()>> handlers;
     std::function<void()> closed;
-    std::function<void()> onF2;
+    std::array<std::function<void()>, 3> keys; // by platform::Key
     struct MenuItem {
         QString caption;
         std::function<void()> handler;
@@ -69,6 +70,8 @@ struct WindowImpl {
     explicit WindowImpl(std::span<const Element> els) : elements(els), form(*this) {}
 
     void dispatch(std::size_t id);
+    // Runs a handler; the focus settles once the outermost one has returned.
+    void run(const std::function<void()>& handler);
     bool focusable(std::size_t i) const;
     void settleFocus();
     std::size_t indexOf(const QObject* w) const;
