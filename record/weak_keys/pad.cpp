@@ -1,8 +1,8 @@
 #include "record/weak_keys/pad.h"
 
-#include "record/speed/chart.h"
 #include "record/record.h"
 #include "record/shapes.h"
+#include "record/speed/chart.h"
 #include "record/texts.h"
 
 #include <algorithm>
@@ -55,10 +55,12 @@ platform::Drawing drawPad(const Slips& slips, int width, int height) {
     const int legendWidth = 72 * px;
     const int keyW = shapes::snap((shapes::snap(width) - 2 * margin - legendGap - legendWidth - 2 * gap) / 3);
     const int keyH = shapes::snap((shapes::snap(height) - 2 * margin - 3 * gap) / 4);
-    for (int digit = 0; digit < 10; ++digit) {
-        const int row = padRowOf(digit), column = digit == 0 ? 0 : (digit - 1) % 3;
-        const int x = margin + column * (keyW + gap), y = margin + row * (keyH + gap);
-        const int w = digit == 0 ? 2 * keyW + gap : keyW;
+    for (const practice::keypad::Key& key : practice::keypad::keys) {
+        if (key.types < '0' || key.types > '9')
+            continue;
+        const int digit = key.types - '0';
+        const int x = margin + key.column * (keyW + gap), y = margin + padRowOf(digit) * (keyH + gap);
+        const int w = key.columns * keyW + (key.columns - 1) * gap;
         const KeyCount k = slips.key(digit);
         const int level = shadeLevel(k);
         box(s, level, x, y, w, keyH);

@@ -1,60 +1,33 @@
 #include "record/weak_keys/slips.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace record {
-
-namespace {
-
-struct PadKey {
-    int row, left, right; // columns it covers
-};
-
-constexpr PadKey padKey(int digit) {
-    if (digit == 0)
-        return {3, 0, 1};
-    const int column = (digit - 1) % 3;
-    return {2 - (digit - 1) / 3, column, column};
-}
-
-} // namespace
-
-Finger fingerOf(int digit) {
-    if (digit == 0)
-        return Finger::Thumb;
-    return static_cast<Finger>((digit - 1) % 3);
-}
-
-int padRowOf(int digit) { return padKey(digit).row; }
-
-bool padNeighbours(int a, int b) {
-    if (a < 0 || a > 9 || b < 0 || b > 9 || a == b)
-        return false;
-    const PadKey p = padKey(a), q = padKey(b);
-    const bool columnsMeet = p.left <= q.right && q.left <= p.right;
-    const bool sideBySide = p.row == q.row && (p.right + 1 == q.left || q.right + 1 == p.left);
-    return (columnsMeet && std::abs(p.row - q.row) == 1) || sideBySide;
-}
 
 void Slips::add(std::string_view target, const Alignment& alignment) {
     ++answers_;
     for (char c : target)
         if (c >= '0' && c <= '9')
             ++keys_[static_cast<std::size_t>(c - '0')].presented;
-    const auto miss = [this](int digit) { ++keys_[static_cast<std::size_t>(digit)].missed; };
+    // The pad counts digits; a slip on a symbol counts among the kinds only.
+    const auto miss = [this](int key) {
+        if (isDigitKey(key))
+            ++keys_[static_cast<std::size_t>(key)].missed;
+    };
     for (std::size_t i = 0; i < alignment.count; ++i) {
         const Edit& e = alignment.edits[i];
         ++kinds_[static_cast<std::size_t>(e.kind)];
         switch (e.kind) {
         case EditKind::Substitution:
             miss(e.due);
-            ++confusions_[static_cast<std::size_t>(e.due)][static_cast<std::size_t>(e.typed)];
+            if (isDigitKey(e.due)) // a symbol typed for a digit is some other character to the pad
+                ++confusions_[static_cast<std::size_t>(e.due)]
+                             [static_cast<std::size_t>(isDigitKey(e.typed) ? e.typed : otherKey)];
             break;
         case EditKind::Omission:
             miss(e.due);
             break;
-        case EditKind::Transposition: // both digits of the pair stand in the wrong place
+        case EditKind::Transposition: // both keys of the pair stand in the wrong place
             miss(e.due);
             miss(e.typed);
             break;

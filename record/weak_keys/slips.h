@@ -4,9 +4,10 @@
 // how many there were; per pair of keys how often one was typed for the other. Fixed arrays only, so the
 // tally stays the same size however long the run.
 //
-// The pad: 7 8 9 / 4 5 6 / 1 2 3 / 0, with 0 two keys wide under 1 and 2. Index finger 1-4-7, middle finger
-// 2-5-8, ring finger 3-6-9, thumb 0.
+// The pad: 7 8 9 / 4 5 6 / 1 2 3 / 0, with 0 two keys wide under 1 and 2 (practice/keypad.h). Index finger
+// 1-4-7, middle finger 2-5-8, ring finger 3-6-9, thumb 0.
 
+#include "practice/keypad.h"
 #include "record/weak_keys/alignment.h"
 
 #include <array>
@@ -21,14 +22,14 @@ struct KeyCount {
     bool operator==(const KeyCount&) const = default;
 };
 
-enum class Finger : std::uint8_t { Index, Middle, Ring, Thumb };
-inline constexpr std::size_t fingers = 4;
+using Finger = practice::keypad::Finger;
+inline constexpr std::size_t fingers = 4; // those that type digits: Index, Middle, Ring, Thumb
 inline constexpr std::size_t padRows = 4; // top to bottom: 7-8-9, 4-5-6, 1-2-3, 0
 
-Finger fingerOf(int digit);
-int padRowOf(int digit);
+using practice::keypad::fingerOf;
+inline int padRowOf(int digit) { return practice::keypad::digitRowOf(digit); }
 // Same column one row apart, or same row one column apart (0 lies under both 1 and 2).
-bool padNeighbours(int a, int b);
+inline bool padNeighbours(int a, int b) { return practice::keypad::neighbours(a, b); }
 
 struct Confusion {
     int due, typed; // typed: a digit, or otherKey

@@ -8,12 +8,12 @@
 #include "practice/form1_elements.h"
 #include "practice/mode.h"
 #include "practice/round.h"
+#include "record/record.h"
+#include "record/tracker.h"
 #include "record/weak_keys/alignment.h"
 #include "record/weak_keys/drill.h"
 #include "record/weak_keys/pad.h"
-#include "record/record.h"
 #include "record/weak_keys/slip_texts.h"
-#include "record/tracker.h"
 #include "support/fakes.h"
 
 #include <QPushButton>
@@ -102,6 +102,7 @@ private slots:
     void alignment();
     void extraCharactersPastTheLimitAreInsertions();
     void talliesOfFourSlips();
+    void symbolSlipsCountAmongTheKindsOnly();
     void padNeighbours();
     void confusionsCommonestFirst();
     void pageTexts();
@@ -152,6 +153,20 @@ void TestSlips::alignment_data() {
         << "23" << std::vector{sub(0, 1, 2), sub(1, 2, 3)};
     QTest::newRow("swapped and one more digit") << "123"
                                                 << "2134" << std::vector{swap(0, 1, 2), extra(3, 4)};
+    // The lessons' targets hold the keypad's symbols too: . - / + * are keys 11 to 15.
+    QTest::newRow("the point of an amount left out") << "1234.5"
+                                                     << "12345" << std::vector{omit(4, 11)};
+    QTest::newRow("a hyphen typed as a slash") << "03-1234"
+                                               << "03/1234" << std::vector{sub(2, 12, 13)};
+    QTest::newRow("a symbol swapped with a digit") << "12*4"
+                                                   << "1*24" << std::vector{swap(1, 2, 15)};
+    QTest::newRow("a plus typed where none was due") << "120"
+                                                     << "12+0" << std::vector{extra(2, 14)};
+    QTest::newRow("a full-width point matches no point") << "0.5"
+                                                         << "0．5" << std::vector{sub(1, 11, otherKey)};
+    QTest::newRow("18 characters, the last two swapped")
+        << "123456789012345.25"
+        << "123456789012345.52" << std::vector{swap(16, 2, 5)};
 }
 
 void TestSlips::alignment() {
@@ -172,6 +187,21 @@ void TestSlips::extraCharactersPastTheLimitAreInsertions() {
     QCOMPARE(s.edits(EditKind::Insertion), 100);
     QCOMPARE(s.key(1), (record::KeyCount{1, 0}));
     QCOMPARE(s.key(2), (record::KeyCount{1, 0}));
+}
+
+void TestSlips::symbolSlipsCountAmongTheKindsOnly() {
+    record::Slips s;
+    s.add("12.5", record::align("125", "12.5")); // the point left out
+    s.add("3-4", record::align("3.4", "3-4"));   // a point for the hyphen
+    s.add("7", record::align("+", "7"));         // a plus for a digit: some other character to the pad
+    QCOMPARE(s.edits(EditKind::Omission), 1);
+    QCOMPARE(s.edits(EditKind::Substitution), 2);
+    for (int d : {1, 2, 5, 3, 4})
+        QCOMPARE(s.key(d), (record::KeyCount{1, 0}));
+    QCOMPARE(s.key(7), (record::KeyCount{1, 1}));
+    const std::vector<record::Confusion> common = s.commonest(5);
+    QCOMPARE(common.size(), std::size_t{1});
+    QCOMPARE(common[0], (record::Confusion{7, otherKey, 1, false}));
 }
 
 void TestSlips::talliesOfFourSlips() {
