@@ -66,7 +66,7 @@ void onCopyClick(const Record& r, HistoryKeeper& keeper, platform::Clipboard& cl
     std::string text = copyText(r);
     if (keeper.loaded())
         text += "\n" + std::string(text::daysTable) + "\n" + history::daysCopyText(keeper.days().days());
-    clipboard.setText(text);
+    clipboard.setText(spreadsheetText(text));
 }
 
 void onKeepClick(platform::Window& w, HistoryKeeper& keeper, platform::MessageBox& box) {

@@ -78,4 +78,17 @@ std::string copyText(const Record& r) {
     return out;
 }
 
+std::string spreadsheetText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool cellStart = true;
+    for (char c : text) {
+        if (cellStart && (c == '=' || c == '+' || c == '-' || c == '@'))
+            out += '\'';
+        out += c;
+        cellStart = c == '\t' || c == '\n';
+    }
+    return out;
+}
+
 } // namespace record

@@ -31,4 +31,9 @@ std::string grouped(std::int64_t n);
 // speed per hour; then, after an empty line, the tables of the page 苦手なキー.
 std::string copyText(const Record& r);
 
+// Tab-separated text as a spreadsheet should show it when pasted: a cell that begins with = + - or @, which
+// a spreadsheet would work out as a formula, gets an apostrophe in front, the spreadsheets' own mark of a
+// cell that is text as it stands.
+std::string spreadsheetText(std::string_view tabSeparated);
+
 } // namespace record

@@ -4,6 +4,7 @@
 
 #include "platform/services.h"
 #include "practice/answers.h"
+#include "record/answered.h"
 #include "record/record.h"
 
 #include <array>
@@ -25,14 +26,7 @@ public:
     // Called after each answer enters the record.
     std::function<void()> changed;
 
-    // An answer as it enters the record, for whoever keeps a history of them.
-    struct Answered {
-        Mode mode;
-        std::int64_t ms;
-        int keys;
-        bool correct;
-        std::string_view target, entry;
-    };
+    using Answered = record::Answered;
     // Called with each answer as it enters the record; only while it is set is the entry copied at all.
     std::function<void(const Answered&)> answered;
 

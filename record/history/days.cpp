@@ -67,6 +67,8 @@ void Reader::take(std::string_view line) {
         ++unreadable_;
         return;
     }
+    if (!c->activity.practice()) // a lesson's or a test's: no practice day's
+        return;
     const std::uint32_t k = key(c->when);
     if (kept_.empty() || k != lastKey_) {
         const auto [at, added] = index_.try_emplace(k, kept_.size());

@@ -7,11 +7,17 @@ namespace record::history {
 namespace {
 
 constexpr std::string_view bom = "\xEF\xBB\xBF";
-constexpr std::string_view columnsRow = "日時\tモード\t問題\t入力\tミリ秒\t打鍵数\t正誤\n";
+constexpr std::string_view columnsRow = "日時\tモード\t問題\t入力\tミリ秒\t打鍵数\t正誤\t開始\n";
 constexpr std::array<std::string_view, 2> modeWords = {"標準難易度", "高難易度"};
+constexpr std::string_view lessonWord = "レッスン", testWord = "検定", minutesWord = "分",
+                           testPracticeWord = "検定の練習";
 constexpr std::array<std::string_view, 2> verdictWords = {"不正解", "正解"};
-constexpr std::size_t fieldCount = 7;
-constexpr std::size_t maxTargetDigits = 15, maxMsDigits = 15, maxKeysDigits = 6;
+// A practice answer's fields; a lesson's or a test's have its start besides.
+constexpr std::size_t practiceFields = 7, mostFields = 8;
+constexpr std::size_t maxTargetDigits = 15, maxTargetCharacters = 24, maxMsDigits = 15, maxKeysDigits = 6;
+// What a spreadsheet would take for the start of a formula.
+constexpr std::string_view formulaStarts = "=+-@";
+constexpr std::string_view keypadCharacters = "0123456789.-/+*";
 constexpr char hexDigits[] = "0123456789ABCDEF";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -112,6 +118,12 @@ template <class Put> bool decode(std::string_view field, Put put) {
         case 'r':
             put('\r');
             break;
+        case '=':
+        case '+':
+        case '-':
+        case '@':
+            put(field[i]);
+            break;
         case 'x': {
             const int high = i + 1 < field.size() ? hexValue(field[i + 1]) : -1;
             const int low = i + 2 < field.size() ? hexValue(field[i + 2]) : -1;
@@ -135,10 +147,36 @@ template <class Words> std::optional<std::size_t> wordIndex(const Words& words, 
     return std::nullopt;
 }
 
-// A line's fields with the entry still escaped.
+std::optional<Activity> readActivity(std::string_view s) {
+    if (const auto mode = wordIndex(modeWords, s))
+        return Activity(*mode == 1 ? Mode::High : Mode::Standard);
+    if (s == testPracticeWord)
+        return Activity(Activity::Kind::TestPractice, 0);
+    if (s.starts_with(lessonWord) && s.size() == lessonWord.size() + 1 && s.back() >= '1' && s.back() <= '9')
+        return Activity(Activity::Kind::Lesson, s.back() - '0');
+    if (s == std::string(testWord) + "5" + std::string(minutesWord))
+        return Activity(Activity::Kind::Test, 5);
+    if (s == std::string(testWord) + "1" + std::string(minutesWord))
+        return Activity(Activity::Kind::Test, 1);
+    return std::nullopt;
+}
+
+// A lesson's or a test's target: 1 to maxTargetCharacters of the keypad's characters once unescaped.
+bool isKeypadTarget(std::string_view field) {
+    std::size_t n = 0;
+    bool keypad = true;
+    const bool decoded = decode(field, [&](char c) {
+        ++n;
+        keypad = keypad && keypadCharacters.find(c) != std::string_view::npos;
+    });
+    return decoded && keypad && n >= 1 && n <= maxTargetCharacters;
+}
+
+// A line's fields with the texts still escaped.
 struct Fields {
     Counted counted;
     std::string_view target, entry;
+    std::optional<Timestamp> started;
 };
 
 std::optional<Fields> readFields(std::string_view line) {
@@ -147,30 +185,33 @@ std::optional<Fields> readFields(std::string_view line) {
     line.remove_suffix(1);
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    std::array<std::string_view, fieldCount> f;
+    std::array<std::string_view, mostFields> f;
     std::size_t n = 0;
     for (std::size_t start = 0;; ++n) {
         const std::size_t tab = line.find('\t', start);
-        if (n == fieldCount)
+        if (n == mostFields)
             return std::nullopt;
         f[n] = line.substr(start, tab - start);
         if (tab == std::string_view::npos)
             break;
         start = tab + 1;
     }
-    if (n + 1 != fieldCount)
+    const auto activity = readActivity(f[1]);
+    if (!activity || n + 1 != (activity->practice() ? practiceFields : mostFields))
         return std::nullopt;
     Fields out;
     const auto when = readIso(f[0]);
-    const auto mode = wordIndex(modeWords, f[1]);
-    const auto target = readCount(f[2], maxTargetDigits);
+    // The practice's targets are plain digits, as version 1 wrote them.
+    const bool target =
+        activity->practice() ? readCount(f[2], maxTargetDigits).has_value() : isKeypadTarget(f[2]);
     const auto ms = readCount(f[4], maxMsDigits);
     const auto keys = readCount(f[5], maxKeysDigits);
     const auto verdict = wordIndex(verdictWords, f[6]);
-    if (!when || !mode || !target || !ms || !keys || !verdict || !decode(f[3], [](char) {}))
+    if (!when || !target || !ms || !keys || !verdict || !decode(f[3], [](char) {}))
         return std::nullopt;
-    out.counted = {*when, *mode == 1 ? Mode::High : Mode::Standard, *ms, static_cast<int>(*keys),
-                   *verdict == 1};
+    if (!activity->practice() && !(out.started = readIso(f[7])))
+        return std::nullopt;
+    out.counted = {*when, *activity, *ms, static_cast<int>(*keys), *verdict == 1};
     out.target = f[2];
     out.entry = f[3];
     return out;
@@ -239,7 +280,12 @@ bool isHead(std::string_view line) {
 
 std::string escape(std::string_view raw) {
     std::string out;
-    out.reserve(raw.size());
+    out.reserve(raw.size() + 1);
+    if (!raw.empty() && formulaStarts.find(raw.front()) != std::string_view::npos) {
+        out += '\\';
+        out += raw.front();
+        raw.remove_prefix(1);
+    }
     for (std::size_t i = 0; i < raw.size();) {
         const unsigned char c = static_cast<unsigned char>(raw[i]);
         const std::size_t n = sequenceLength(raw.substr(i));
@@ -272,12 +318,30 @@ std::optional<std::string> unescape(std::string_view field) {
     return out;
 }
 
+std::string activityWord(Activity a) {
+    switch (a.kind) {
+    case Activity::Kind::Standard:
+        return std::string(modeWords[0]);
+    case Activity::Kind::High:
+        return std::string(modeWords[1]);
+    case Activity::Kind::Lesson:
+        return a.number >= 1 && a.number <= 9 ? std::string(lessonWord) + std::to_string(a.number) : "";
+    case Activity::Kind::TestPractice:
+        return std::string(testPracticeWord);
+    case Activity::Kind::Test:
+        return a.number == 1 || a.number == 5
+                   ? std::string(testWord) + std::to_string(a.number) + std::string(minutesWord)
+                   : "";
+    }
+    return {};
+}
+
 std::string line(const Entry& e) {
     std::string out = isoText(e.when);
     out += '\t';
-    out += modeWords[e.mode == Mode::High ? 1 : 0];
+    out += activityWord(e.activity);
     out += '\t';
-    out += e.target;
+    out += escape(e.target);
     out += '\t';
     out += escape(e.entry);
     out += '\t';
@@ -286,6 +350,10 @@ std::string line(const Entry& e) {
     out += std::to_string(e.keys);
     out += '\t';
     out += verdictWords[e.correct ? 1 : 0];
+    if (e.started) {
+        out += '\t';
+        out += isoText(*e.started);
+    }
     out += '\n';
     return out;
 }
@@ -295,7 +363,8 @@ std::optional<Entry> parse(std::string_view text) {
     if (!f)
         return std::nullopt;
     const Counted& c = f->counted;
-    return Entry{c.when, c.mode, std::string(f->target), *unescape(f->entry), c.ms, c.keys, c.correct};
+    return Entry{c.when,    c.activity, *unescape(f->target), *unescape(f->entry), c.ms, c.keys,
+                 c.correct, f->started};
 }
 
 std::optional<Counted> parseCounted(std::string_view text) {

@@ -81,16 +81,17 @@ void HistoryKeeper::turnOff(bool deleteKept) {
         changed();
 }
 
-void HistoryKeeper::answered(const Tracker::Answered& a) {
+void HistoryKeeper::answered(const Answered& a) {
     if (!storage_)
         return;
     const history::Entry e{timestampOf(storage_->wallClock.now()),
-                           a.mode,
+                           a.activity,
                            std::string(a.target),
                            std::string(a.entry),
                            a.ms,
                            a.keys,
-                           a.correct};
+                           a.correct,
+                           a.started};
     std::string line = history::line(e);
     if (!on()) { // held for the run, in case the user turns the history on later
         run_ += line;

@@ -12,8 +12,8 @@
 
 #include "platform/services.h"
 #include "platform/storage.h"
+#include "record/answered.h"
 #include "record/history/days.h"
-#include "record/tracker.h"
 
 #include <cstddef>
 #include <functional>
@@ -46,7 +46,7 @@ public:
     void turnOff(bool deleteKept);
 
     // An answer as it enters the record.
-    void answered(const Tracker::Answered& a);
+    void answered(const Answered& a);
     // Asks the disk to keep what was written.
     void flush();
 

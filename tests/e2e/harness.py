@@ -194,7 +194,7 @@ class App:
         xdotool("windowfocus", "--sync", wid)
 
     def type(self, text):
-        xdotool("type", "--delay", "20", text)
+        xdotool("type", "--delay", "20", "--", text)  # a text may begin with "-"
 
     def key(self, *keys):
         xdotool("key", "--delay", "30", *keys)

@@ -74,8 +74,32 @@ private slots:
     void keystrokesAreCharactersAndEnter();
     void timeStartsWhenTheTargetIsShown();
     void copyIsTheTableTabSeparated();
+    void pastedCellsAreNeverFormulas_data();
+    void pastedCellsAreNeverFormulas();
     void staysTheSameSizeOverALongRun();
 };
+
+void TestFigures::pastedCellsAreNeverFormulas_data() {
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("figures as they are") << "解答数\t12\t75.0%\n速さ\t—\t9,120\n"
+                                         << "解答数\t12\t75.0%\n速さ\t—\t9,120\n";
+    QTest::newRow("a cell a spreadsheet would work out") << "問題\t=1+2\n"
+                                                         << "問題\t'=1+2\n";
+    QTest::newRow("each of = + - @ at a cell's start, the first cell and a line's too")
+        << "+12\t-3\n@A1\t=B2"
+        << "'+12\t'-3\n'@A1\t'=B2";
+    QTest::newRow("the same characters inside a cell") << "1+2\t3-4\ta@b\tx=y"
+                                                       << "1+2\t3-4\ta@b\tx=y";
+    QTest::newRow("an empty cell before one") << "\t\t-\n"
+                                              << "\t\t'-\n";
+}
+
+void TestFigures::pastedCellsAreNeverFormulas() {
+    QFETCH(QString, copied);
+    QFETCH(QString, pasted);
+    QCOMPARE(QString::fromStdString(record::spreadsheetText(copied.toStdString())), pasted);
+}
 
 void TestFigures::cellsAfterARun_data() {
     QTest::addColumn<std::vector<Step>>("steps");

@@ -7,6 +7,7 @@
 
 #include <string>
 
+using record::history::Activity;
 using record::history::Entry;
 using record::history::Mode;
 using record::history::Timestamp;
@@ -17,6 +18,10 @@ Q_DECLARE_METATYPE(std::string)
 namespace {
 const Timestamp tokyo{2026, 12, 13, 10, 15, 30, 540};
 const std::string tokyoText = "2026-12-13T10:15:30+09:00";
+// When the lesson or test of the lines below began.
+const Timestamp began{2026, 12, 13, 10, 14, 2, 540};
+const std::string beganText = "2026-12-13T10:14:02+09:00";
+constexpr Activity lesson(int n) { return {Activity::Kind::Lesson, n}; }
 } // namespace
 
 class TestHistoryFormat : public QObject {
@@ -73,6 +78,36 @@ void TestHistoryFormat::answerLineRoundTrip_data() {
         << e("\xC0\xB1\xF4\x90\x80\x80") << row("\\xC0\\xB1\\xF4\\x90\\x80\\x80");
     QTest::newRow("full-width digits, kana and an emoji as they are")
         << e("１２３あ\xF0\x9F\x98\x80") << row("１２３あ\xF0\x9F\x98\x80");
+    // A spreadsheet would work out a cell beginning with = + - @ as a formula: a backslash stands first.
+    QTest::newRow("an entry that a spreadsheet would work out") << e("=1+2") << row("\\=1+2");
+    QTest::newRow("a leading plus, minus and at sign") << e("+81") << row("\\+81");
+    QTest::newRow("a leading minus") << e("-5") << row("\\-5");
+    QTest::newRow("a leading at sign") << e("@SUM(1)") << row("\\@SUM(1)");
+    QTest::newRow("the same characters further on are left alone") << e("1=2+3-4@") << row("1=2+3-4@");
+    QTest::newRow("a backslash before an equals sign") << e("\\=1") << row("\\\\=1");
+    QTest::newRow("a lesson's answer, with when the lesson began")
+        << Entry{tokyo, lesson(3), "456", "465", 1500, 4, false, began}
+        << tokyoText + "\tレッスン3\t456\t465\t1500\t4\t不正解\t" + beganText + "\n";
+    QTest::newRow("a lesson's phone number")
+        << Entry{tokyo, lesson(7), "03-1234-5678", "03-1234-5678", 5200, 13, true, began}
+        << tokyoText + "\tレッスン7\t03-1234-5678\t03-1234-5678\t5200\t13\t正解\t" + beganText + "\n";
+    QTest::newRow("a test's answer that begins with a minus")
+        << Entry{tokyo, Activity{Activity::Kind::Test, 5}, "120+35", "-120+35", 3000, 8, false, began}
+        << tokyoText + "\t検定5分\t120+35\t\\-120+35\t3000\t8\t不正解\t" + beganText + "\n";
+    QTest::newRow("the minute of practice before a test, 24 characters")
+        << Entry{tokyo,
+                 Activity{Activity::Kind::TestPractice, 0},
+                 "123456789012345.25*12345",
+                 "123456789012345.25*12345",
+                 9000,
+                 25,
+                 true,
+                 began}
+        << tokyoText + "\t検定の練習\t123456789012345.25*12345\t123456789012345.25*12345\t9000\t25\t正解\t" +
+               beganText + "\n";
+    QTest::newRow("a one-minute test")
+        << Entry{tokyo, Activity{Activity::Kind::Test, 1}, "0.75", "0.75", 2000, 5, true, began}
+        << tokyoText + "\t検定1分\t0.75\t0.75\t2000\t5\t正解\t" + beganText + "\n";
 }
 
 void TestHistoryFormat::answerLineRoundTrip() {
@@ -127,6 +162,25 @@ void TestHistoryFormat::refusesLinesItCannotTrust_data() {
     QTest::newRow("a sentence") << std::string("ここは手で書いた行です\n");
     QTest::newRow("the format line") << std::string("morvato-history\t1\n");
     QTest::newRow("the column names") << std::string("日時\tモード\t問題\t入力\tミリ秒\t打鍵数\t正誤\n");
+    QTest::newRow("the column names of version 2")
+        << std::string("日時\tモード\t問題\t入力\tミリ秒\t打鍵数\t正誤\t開始\n");
+    const std::string lessonLine = tokyoText + "\tレッスン3\t456\t456\t1500\t4\t正解\t" + beganText + "\n";
+    const auto lessonWith = [&](std::string_view from, std::string_view to) {
+        std::string s = lessonLine;
+        s.replace(s.find(from), from.size(), to);
+        return s;
+    };
+    QTest::newRow("a practice answer with a start") << with("正解\n", "正解\t" + beganText + "\n");
+    QTest::newRow("a lesson's answer without its start") << lessonWith("\t" + beganText, "");
+    QTest::newRow("a lesson's answer with an empty start") << lessonWith(beganText, "");
+    QTest::newRow("a lesson's answer with nine fields") << lessonWith("\n", "\tx\n");
+    QTest::newRow("lesson 0") << lessonWith("レッスン3", "レッスン0");
+    QTest::newRow("lesson 10") << lessonWith("レッスン3", "レッスン10");
+    QTest::newRow("a test of three minutes") << lessonWith("レッスン3", "検定3分");
+    QTest::newRow("a lesson's target with a letter") << lessonWith("\t456\t456", "\t4a6\t456");
+    QTest::newRow("a lesson's target of 25 characters")
+        << lessonWith("\t456\t456", "\t1234567890123456789012345\t456");
+    QTest::newRow("a practice target with a point") << with("\t123456\t123456", "\t1234.5\t123456");
 }
 
 void TestHistoryFormat::refusesLinesItCannotTrust() {
@@ -169,7 +223,8 @@ void TestHistoryFormat::acceptsHarmlessEdits() {
 
 void TestHistoryFormat::headNamesFormatAndColumns() {
     QCOMPARE(record::history::head(),
-             std::string("\xEF\xBB\xBFmorvato-history\t1\n日時\tモード\t問題\t入力\tミリ秒\t打鍵数\t正誤\n"));
+             std::string(
+                 "\xEF\xBB\xBFmorvato-history\t2\n日時\tモード\t問題\t入力\tミリ秒\t打鍵数\t正誤\t開始\n"));
 }
 
 void TestHistoryFormat::headLinesAreKnownInAnyVersion() {
@@ -193,7 +248,7 @@ void TestHistoryFormat::countedAgreesWithTheWholeEntry() {
     const auto c = record::history::parseCounted(text);
     QVERIFY(e && c);
     QVERIFY(c->when == (Timestamp{2026, 1, 2, 3, 4, 5, -210}));
-    QCOMPARE(c->mode, Mode::High);
+    QVERIFY(c->activity == Mode::High);
     QCOMPARE(c->ms, 61000);
     QCOMPARE(c->keys, 4);
     QCOMPARE(c->correct, false);

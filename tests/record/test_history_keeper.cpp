@@ -14,7 +14,6 @@
 
 using platform::FileError;
 using record::HistoryKeeper;
-using record::Tracker;
 
 namespace {
 
@@ -92,7 +91,7 @@ void TestHistoryKeeper::turnedOnWritesTheRunSoFarThenEachAnswer() {
     k.keeper.turnOn();
     QCOMPARE(k.services.settings.values.at("history/keep"), "1");
     QVERIFY(k.file().starts_with("\xEF\xBB\xBF"
-                                 "morvato-history\t1\n"));
+                                 "morvato-history\t2\n"));
     QCOMPARE(k.targets(), (std::vector<std::string>{"280825", "936750"}));
     QCOMPARE(k.services.files.appends, 1); // the run so far in one write
     k.answer("600054", "6000054");
