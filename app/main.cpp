@@ -1,15 +1,17 @@
 // Morvato: practise typing numbers. The toolkit's run() builds the services; the practice window, the About
-// dialog and the practice record it opens are built here and live until the process ends.
+// dialog, the practice record and the lessons it opens are built here and live until the process ends.
 
 #include "about/about.h"
+#include "lessons/lessons_window.h"
+#include "lessons/tutor.h"
 #include "platform/application.h"
 #include "platform/random.h"
 #include "practice/form1.h"
-#include "record/weak_keys/drill.h"
 #include "record/history/keeper.h"
 #include "record/record.h"
 #include "record/record_window.h"
 #include "record/tracker.h"
+#include "record/weak_keys/drill.h"
 
 #include <memory>
 
@@ -32,12 +34,14 @@ private:
 struct Program {
     explicit Program(platform::Services& s)
         : about(s.timers), drill(record.slips(), drillRandom), keeper(s), tracker(s.clock, record),
-          recordWindow(s, record, drill, keeper),
+          recordWindow(s, record, drill, keeper), tutor(s.clock, record, keeper), lessonsWindow(s, tutor),
           end(s.processEnd, keeper), practiceServices{s.messageBox, s.random,    end,      s.timers,
                                                       s.clock,      s.clipboard, s.storage},
           form1(practiceServices, [this] { about.open(); },
-                {&tracker, [this](platform::Focus focus) { recordWindow.open(focus); }, &drill}) {
+                {&tracker, [this](platform::Focus focus) { recordWindow.open(focus); }, &drill,
+                 [this](platform::Focus focus) { lessonsWindow.open(focus); }}) {
         tracker.changed = [this] { recordWindow.refresh(); };
+        tutor.answered = [this] { recordWindow.refresh(); };
         tracker.answered = [this](const record::Tracker::Answered& a) { keeper.answered(a); };
         keeper.changed = [this] { recordWindow.refreshHistory(); };
         form1.window().show();
@@ -50,6 +54,8 @@ struct Program {
     record::HistoryKeeper keeper;
     record::Tracker tracker;
     record::RecordWindow recordWindow;
+    lessons::Tutor tutor;
+    lessons::LessonsWindow lessonsWindow;
     EndAfterFlush end;
     platform::Services practiceServices;
     practice::Form1 form1;

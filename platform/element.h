@@ -42,6 +42,9 @@ enum Flag : unsigned {
     Black = 1u << 6,      // text drawn in black where black reads on the theme's background
     Live = 1u << 7,       // label: a screen reader announces each new caption
     AlignRight = 1u << 8, // text box: its text lines up on the right, as figures in a table do
+    // Label never shown: a screen reader speaks each new caption at once, wherever the focus is. It says
+    // what the window shows elsewhere, for a user who cannot see it.
+    Announce = 1u << 9,
 };
 
 struct Font {

@@ -60,7 +60,8 @@ public:
     int value(std::size_t id) const;
     void setValue(std::size_t id, int value);
 
-    // The keyboard focus to a shown element that takes it; a screen reader reads it as it arrives.
+    // The keyboard focus to a shown element that takes it; a screen reader reads it as it arrives. Within a
+    // handler that hides the element with the focus, the focus goes here, not where hiding would pass it.
     void setFocus(std::size_t id);
     // The button Enter activates from now on, in place of the one the table marks Default; SIZE_MAX: none.
     void setDefault(std::size_t id);

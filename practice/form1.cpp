@@ -12,7 +12,8 @@ namespace practice {
 
 namespace {
 constexpr std::string_view recordMenuItem = "練習の記録(&S)...";
-}
+constexpr std::string_view lessonsMenuItem = "レッスン(&L)...";
+} // namespace
 
 Form1::Form1(platform::Services& s, std::function<void()> openAbout, RecordLinks record)
     : window_(form1Frame, form1Elements, s.timers) {
@@ -50,6 +51,10 @@ Form1::Form1(platform::Services& s, std::function<void()> openAbout, RecordLinks
     if (record.open) {
         w.onKey(platform::Key::F2, [open = record.open] { open(platform::Focus::Keep); });
         w.addMenuItem(recordMenuItem, [open = record.open] { open(platform::Focus::Take); });
+    }
+    if (record.lessons) {
+        w.onKey(platform::Key::F3, [open = record.lessons] { open(platform::Focus::Keep); });
+        w.addMenuItem(lessonsMenuItem, [open = record.lessons] { open(platform::Focus::Take); });
     }
 }
 

@@ -7,6 +7,10 @@
 // elements a changing caption describes carry it as their description, and a new target is heard when the
 // focus comes (back) to the entry box: after the start, after the verdict box closes, after the difficulty
 // toggle moves the focus to the box now shown.
+//
+// One way is left: Orca speaks a notification the moment it is shown, wherever the focus is. A label that
+// announces (Flag Announce) is never shown on screen; to a screen reader it is a notification, shown anew
+// with each caption.
 
 #include "platform/qt/chart.h"
 #include "platform/qt/text.h"
@@ -23,8 +27,21 @@ namespace platform {
 
 namespace {
 
+constexpr char announces[] = "morvatoAnnounces";
+
+// A label that announces: a notification whose name is its caption.
+class Announcer final : public QAccessibleWidget {
+public:
+    explicit Announcer(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<QLabel*>(widget())->text() : QAccessibleWidget::text(t);
+    }
+};
+
 // A window is a frame or a dialog to a screen reader, not a generic client area.
 QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
+    if (auto* label = qobject_cast<QLabel*>(object); label && label->property(announces).toBool())
+        return new Announcer(label);
     if (auto* form = dynamic_cast<FormWidget*>(object))
         return new QAccessibleWidget(form, form->windowType() == Qt::Dialog ? QAccessible::Dialog
                                                                             : QAccessible::Window);
@@ -48,9 +65,15 @@ QString captionOf(const QWidget* w) {
 void WindowImpl::nameForScreenReaders(std::size_t i) {
     if (!elements[i].accessibleName.empty())
         widgets[i]->setAccessibleName(toQString(elements[i].accessibleName));
+    if (elements[i].flags & Announce)
+        widgets[i]->setProperty(announces, true);
 }
 
 void WindowImpl::captionChanged(std::size_t id) {
+    if ((elements[id].flags & Announce) && !captionOf(widgets[id]).isEmpty()) {
+        QAccessibleEvent shown(widgets[id], QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
     for (std::size_t i = 0; i < describedBy.size(); ++i)
         if (describedBy[i] == id && widgets[i])
             widgets[i]->setAccessibleDescription(captionOf(widgets[id]));

@@ -169,8 +169,13 @@ void WindowImpl::showMenu(QWidget* over, QPoint globalPos) {
         if (!menu.empty())
             m->addSeparator();
     }
+    // An item runs once the menu has closed and handed the keys back to this window: a window the item opens
+    // is activated after that, and keeps them.
     for (const MenuItem& item : menu)
-        m->addAction(item.caption, &form, item.handler);
+        m->addAction(item.caption, &form, [this, h = item.handler] {
+            QMetaObject::invokeMethod(
+                &form, [this, h] { run(h); }, Qt::QueuedConnection);
+        });
     m->popup(globalPos);
 }
 

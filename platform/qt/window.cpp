@@ -107,7 +107,11 @@ void WindowImpl::build(std::size_t i) {
     QWidget* w = nullptr;
     switch (e.kind) {
     case Kind::Label: {
-        auto* l = new QLabel(&form);
+        // A label that announces stands outside the window: to a screen reader it is a notification of the
+        // program's own, which it speaks without the window's title and captions first.
+        auto* l = new QLabel(e.flags & Announce ? nullptr : &form);
+        if (e.flags & Announce)
+            announcers.emplace_back(l);
         l->setTextFormat(Qt::PlainText);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setWordWrap(!(e.flags & AutoSize));
@@ -396,8 +400,10 @@ void Window::setValue(std::size_t id, int value) {
 }
 
 void Window::setFocus(std::size_t id) {
-    if (d_->focusable(id))
-        d_->widgets[id]->setFocus(Qt::OtherFocusReason);
+    if (!d_->focusable(id))
+        return;
+    d_->hiddenFocus = SIZE_MAX; // the handler's own choice, not where the hidden element would pass it
+    d_->widgets[id]->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::setDefault(std::size_t id) {

@@ -48,8 +48,9 @@ struct WindowImpl {
     bool fixedSize = false;
     QRect designed; // the client area the table asks for, in logical pixels
     FormWidget form;
-    std::vector<QWidget*> widgets;              // one per row; nullptr for timers and lines
-    std::vector<std::unique_ptr<Timer>> timers; // one per row; nullptr for the others
+    std::vector<QWidget*> widgets;                    // one per row; nullptr for timers and lines
+    std::vector<std::unique_ptr<QWidget>> announcers; // labels that announce, never shown (Flag Announce)
+    std::vector<std::unique_ptr<Timer>> timers;       // one per row; nullptr for the others
     std::vector<std::function<void()>> handlers;
     std::function<void()> closed;
     std::array<std::function<void()>, 3> keys; // by platform::Key

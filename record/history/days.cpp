@@ -68,7 +68,7 @@ void Reader::take(std::string_view line) {
         return;
     }
     if (!c->activity.practice()) // a lesson's or a test's: no practice day's
-        return;
+        return takeRun(line);
     const std::uint32_t k = key(c->when);
     if (kept_.empty() || k != lastKey_) {
         const auto [at, added] = index_.try_emplace(k, kept_.size());
@@ -81,6 +81,19 @@ void Reader::take(std::string_view line) {
     day.tally.add(c->ms, c->keys, c->correct);
     if (c->ms <= pauseMs)
         day.steps.push_back(static_cast<std::uint16_t>(timeSteps(c->ms)));
+}
+
+void Reader::takeRun(std::string_view line) {
+    const std::optional<Entry> e = parse(line);
+    // A run's lines follow one another, unless two programs wrote at once: the last run is looked at first.
+    auto it = std::find_if(runs_.rbegin(), runs_.rend(), [&](const Run& r) {
+        return r.activity == e->activity && r.started == *e->started;
+    });
+    if (it == runs_.rend()) {
+        runs_.push_back({e->activity, *e->started, {}});
+        it = runs_.rbegin();
+    }
+    it->score.add(e->target, e->entry, e->ms, e->correct);
 }
 
 std::vector<Day> Reader::days() const {

@@ -6,6 +6,7 @@
 
 #include "record/history/format.h"
 #include "record/record.h"
+#include "record/run_score.h"
 
 #include <compare>
 #include <cstdint>
@@ -29,6 +30,13 @@ struct Day {
     record::Figures figures;
 };
 
+// A lesson or a test as its lines hold it: what it was, when it began, and its answers added up.
+struct Run {
+    Activity activity;
+    Timestamp started;
+    record::RunScore score;
+};
+
 class Reader {
 public:
     // The next piece of the file's text; a line may run on into the next piece.
@@ -38,6 +46,8 @@ public:
 
     // The practice days, newest first.
     std::vector<Day> days() const;
+    // The lessons and tests, in the order they began in the file.
+    const std::vector<Run>& runs() const { return runs_; }
     // Lines that hold no answer this program can read; the head and blank lines are not counted.
     std::int64_t unreadable() const { return unreadable_; }
     // Whether the text ended inside a line, so that the next answer must be appended after a line feed.
@@ -51,7 +61,10 @@ private:
     };
     void take(std::string_view line);
 
+    void takeRun(std::string_view line);
+
     std::vector<Kept> kept_;
+    std::vector<Run> runs_;
     std::unordered_map<std::uint32_t, std::size_t> index_; // by packed date
     std::uint32_t lastKey_ = 0;                            // the date of the last line read, which the next
     std::size_t lastIndex_ = 0;                            // is most likely to carry too

@@ -163,6 +163,12 @@ const history::Reader& HistoryKeeper::days() {
     return *reader_;
 }
 
+std::optional<history::Timestamp> HistoryKeeper::now() const {
+    if (!storage_)
+        return std::nullopt;
+    return timestampOf(storage_->wallClock.now());
+}
+
 history::Date HistoryKeeper::today() const {
     if (!storage_)
         return {};

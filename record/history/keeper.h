@@ -64,6 +64,8 @@ public:
     bool loaded() const { return reader_ != nullptr; }
     // The local date today.
     history::Date today() const;
+    // The moment now on the user's clock, as the file writes it; nothing where no history can be kept.
+    std::optional<history::Timestamp> now() const;
 
     // Called when what the window shows of the history changes.
     std::function<void()> changed;

@@ -267,16 +267,20 @@ class ScreenReader:
 
     _SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
 
-    def __init__(self):
+    def __init__(self, laptop_layout=False):
+        """laptop_layout: Orca's keyboard layout for laptops, which leaves the numeric keypad to the program;
+        its desktop layout takes the keypad for reviewing the screen."""
         self.dir = tempfile.mkdtemp(prefix="morvato-orca-")
         self.log = os.path.join(self.dir, "debug.out")
         # No speech server: Orca logs each utterance all the same, and never waits on a speech-dispatcher
         # that a test machine without sound cannot start (it can hang Orca's start-up).
         profile = ["Default", "default"]
         with open(os.path.join(self.dir, "user-settings.conf"), "w") as f:
+            own = {"profile": profile, "speechServerFactory": ""}
+            if laptop_layout:
+                own["keyboardLayout"] = 2
             json.dump({"general": {"speechServerFactory": "", "activeProfile": profile, "startingProfile": profile},
-                       "profiles": {"default": {"profile": profile, "speechServerFactory": ""}},
-                       "pronunciations": {}, "keybindings": {}}, f)
+                       "profiles": {"default": own}, "pronunciations": {}, "keybindings": {}}, f)
         # Orca writes its log through a block buffer: the last utterances would reach the file only later.
         with open(os.path.join(self.dir, "orca-customizations.py"), "w") as f:
             f.write("import orca.debug as debug\n"

@@ -11,6 +11,7 @@ with a home and XDG folders of its own.
   nothing in the file lost.
 - Two programs appending to one history at once: every line whole, every answer there."""
 
+import contextlib
 import os
 import shlex
 import shutil
@@ -112,36 +113,44 @@ class Keeper(Drill):
         harness.wait_for("the record window to close", lambda: not self.record_window())
 
 
-def never_turned_on_touches_nothing():
-    home = Home()
+@contextlib.contextmanager
+def untouched(home):
+    """Runs the block while inotify watches the home and XDG folders, then requires that nothing in them was
+    created, opened, written or removed, and that no file is left there."""
     watch = subprocess.Popen(["inotifywait", "-m", "-r", "--format", "%e %w%f", "-e",
                               "open,create,modify,attrib,close_write,moved_to,moved_from,delete"]
                              + list(home.env.values()), stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:
         while not watch.stderr.readline().startswith("Watches established"):
             pass
-        p = Keeper(sys.argv[1], home)
-        try:
-            p.begin()
-            assert p.answer(SHORT[0]) == CORRECT
-            p.answer("12")
-            p.history_page()  # the page そのもの: the choice is looked up, the history would be read
-            assert not p.kept() and p.status() == NOT_KEPT, p.status()
-            assert p.figure("総解答数") == "—"
-            p.app.key("ctrl+Prior")  # and the page 苦手なキー
-            harness.wait_for("the page 苦手なキー", lambda: p.figure("抜け") is not None)
-            p.close_record()
-            p.answer(SHORT[2])
-        finally:
-            p.app.kill()
+        yield
         time.sleep(0.3)
     finally:
         watch.terminate()
         events, _ = watch.communicate(timeout=5)
+    assert events.strip() == "", "the program touched: " + events
+    left = [os.path.join(d, f) for top in home.env.values() for d, _, fs in os.walk(top) for f in fs]
+    assert left == [], left
+
+
+def never_turned_on_touches_nothing():
+    home = Home()
     try:
-        assert events.strip() == "", "the program touched: " + events
-        left = [os.path.join(d, f) for top in home.env.values() for d, _, fs in os.walk(top) for f in fs]
-        assert left == [], left
+        with untouched(home):
+            p = Keeper(sys.argv[1], home)
+            try:
+                p.begin()
+                assert p.answer(SHORT[0]) == CORRECT
+                p.answer("12")
+                p.history_page()  # the page そのもの: the choice is looked up, the history would be read
+                assert not p.kept() and p.status() == NOT_KEPT, p.status()
+                assert p.figure("総解答数") == "—"
+                p.app.key("ctrl+Prior")  # and the page 苦手なキー
+                harness.wait_for("the page 苦手なキー", lambda: p.figure("抜け") is not None)
+                p.close_record()
+                p.answer(SHORT[2])
+            finally:
+                p.app.kill()
     finally:
         home.remove()
 

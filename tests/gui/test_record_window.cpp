@@ -204,7 +204,7 @@ void TestRecordWindow::contextMenuOpensIt() {
         QVERIFY(menu->actions().indexOf(item) > 1);
     menu->close();
     item->trigger();
-    QVERIFY(p.top());
+    QTRY_VERIFY(p.top()); // the item runs once the menu has closed
     QVERIFY(!p.top()->testAttribute(Qt::WA_ShowWithoutActivating));
     QVERIFY(QTest::qWaitForWindowActive(p.top()));
     QCOMPARE(QApplication::focusWidget(), p.child(Id::txtAnswersStandard)); // the first figure

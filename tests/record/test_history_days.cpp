@@ -96,6 +96,7 @@ private slots:
     void daysFollowTheDateEachLineCarries();
     void unreadableLinesAreCountedNotFatal();
     void anOverlongLineIsSkippedWhole();
+    void lessonsAreReadAsRunsNotDays();
     void copyIsTheTableTabSeparated();
     void totals_data();
     void totals();
@@ -163,6 +164,42 @@ void TestHistoryDays::unreadableLinesAreCountedNotFatal() {
     const std::vector<Day> days = r.days();
     QCOMPARE(days.size(), std::size_t{1});
     QCOMPARE(days[0].figures.answers, std::int64_t{2});
+}
+
+// Lessons' and tests' lines are no practice day's: each lesson, told by its number and its start, adds up on
+// its own, the lines of two at once (two programs writing) kept apart.
+void TestHistoryDays::lessonsAreReadAsRunsNotDays() {
+    const std::string began = "2026-12-13T10:00:00+09:00", later = "2026-12-13T10:05:00+09:00";
+    const auto item = [](const std::string& when, const char* activity, const char* target, const char* entry,
+                         int ms, const std::string& start) {
+        return when + "\t" + activity + "\t" + target + "\t" + entry + "\t" + std::to_string(ms) + "\t" +
+               std::to_string(std::string(entry).size() + 1) + "\t" +
+               (std::string(target) == entry ? "正解" : "不正解") + "\t" + start + "\n";
+    };
+    Reader r;
+    r.feed(head);
+    r.feed(answer("2026-12-13T09:59:00+09:00", standard, 2000, 7, true));
+    r.feed(item("2026-12-13T10:00:02+09:00", "レッスン1", "456", "456", 2000, began));
+    r.feed(item("2026-12-13T10:05:03+09:00", "レッスン1", "654", "654", 3000, later)); // lesson 1 again
+    r.feed(item("2026-12-13T10:00:04+09:00", "レッスン1", "4565", "4665", 2000, began));
+    r.feed(item("2026-12-13T10:06:00+09:00", "検定5分", "03-1234", "03-1234", 4000, later));
+    r.finish();
+    QCOMPARE(r.unreadable(), std::int64_t{0});
+    const std::vector<Day> days = r.days();
+    QCOMPARE(days.size(), std::size_t{1});
+    QCOMPARE(days[0].figures.answers, std::int64_t{1}); // the practice's answer alone
+    const auto& runs = r.runs();
+    QCOMPARE(runs.size(), std::size_t{3});
+    QCOMPARE(runs[0].score.answers, 2);
+    QCOMPARE(runs[0].score.right, 1);
+    QCOMPARE(runs[0].score.dueKeys, std::int64_t{4 + 5});
+    QCOMPARE(runs[0].score.slips, std::int64_t{1});
+    QCOMPARE(runs[0].score.tally.rightKeys, std::int64_t{4});
+    QCOMPARE(runs[1].score.answers, 1);
+    QVERIFY(runs[1].activity == (record::history::Activity{record::history::Activity::Kind::Lesson, 1}));
+    QVERIFY(runs[2].activity == (record::history::Activity{record::history::Activity::Kind::Test, 5}));
+    QCOMPARE(runs[2].score.rightCharacters, std::int64_t{7});
+    QVERIFY(runs[2].started == (record::history::Timestamp{2026, 12, 13, 10, 5, 0, 540}));
 }
 
 // A line of two mebibytes is no line the program wrote: it is one unreadable line, and the reader reads on.

@@ -1,0 +1,41 @@
+#pragma once
+// A lesson's items, drawn from a source of the lessons' own (never the practice window's). No character
+// stands three times in a row in an item. In a lesson of keys, about half the characters are the keys it
+// adds: each character leans towards the new keys while they are behind half and away from them while they
+// are ahead, so a lesson of 20 items stays close to half. The other lessons draw the realistic shapes of
+// their numbers: amounts, postal codes, phone numbers, dates, sums.
+
+#include "lessons/curriculum.h"
+#include "platform/services.h"
+
+#include <string>
+#include <vector>
+
+namespace lessons {
+
+// Whether some character stands three times in a row.
+bool hasTriple(std::string_view item);
+
+class Items {
+public:
+    explicit Items(platform::RandomSource& random) : random_(random) {}
+
+    // The items of one lesson, itemsPerLesson of them.
+    std::vector<std::string> draw(const Lesson& lesson);
+
+private:
+    std::string item(const Lesson& lesson);
+    std::string keys(const Lesson& lesson);
+    std::string digits(int count, bool leadingZero = false);
+    std::string amount();
+    std::string code();
+    std::string sum();
+    std::string mixture(const Lesson& lesson);
+    int between(int low, int high); // low to high, each as likely
+    char pick(std::string_view from);
+
+    platform::RandomSource& random_;
+    int added_ = 0, typed_ = 0; // the lesson's characters so far, and those of its new keys
+};
+
+} // namespace lessons

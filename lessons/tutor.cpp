@@ -1,0 +1,44 @@
+#include "lessons/tutor.h"
+
+#include "practice/numbers.h"
+#include "record/tracker.h"
+#include "record/weak_keys/alignment.h"
+
+namespace lessons {
+
+using record::history::Activity;
+
+void Tutor::begin(int lesson) {
+    const Lesson& l = lessons::lesson(lesson);
+    run_ = Run{&l, items_.draw(l), 0, {}, clock_.nowMs(), keeper_.now()};
+}
+
+bool Tutor::answer(std::string_view entry) {
+    Run& r = *run_;
+    const std::string& item = r.item();
+    const bool correct = practice::judge(entry, item);
+    const std::int64_t ms = clock_.nowMs() - r.shownAt;
+    r.score.add(item, entry, ms, correct);
+    record_.slips().add(item, correct ? record::Alignment{} : record::align(entry, item));
+    keeper_.answered({Activity{Activity::Kind::Lesson, r.lesson->number}, ms, record::keystrokes(entry),
+                      correct, item, entry, r.started});
+    ++r.at;
+    r.shownAt = clock_.nowMs();
+    progress_.add(r.lesson->number, r.score); // tried from the first answer; passed or not at the last
+    if (answered)
+        answered();
+    return correct;
+}
+
+void Tutor::readHistory() {
+    if (historyRead_)
+        return;
+    historyRead_ = true;
+    if (!keeper_.available() || !keeper_.on())
+        return;
+    for (const record::history::Run& run : keeper_.days().runs())
+        if (run.activity.kind == Activity::Kind::Lesson)
+            progress_.add(run.activity.number, run.score);
+}
+
+} // namespace lessons

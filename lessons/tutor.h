@@ -1,0 +1,65 @@
+#pragma once
+// The lessons as the window teaches them: the lesson under way with its items, what has been typed, and the
+// progress through all nine. Each answer is judged as the practice window judges, timed from the item on
+// screen to Enter, added to the record's tally of weak keys and, when the user keeps one, to the history.
+
+#include "lessons/curriculum.h"
+#include "lessons/items.h"
+#include "lessons/progress.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "record/history/keeper.h"
+#include "record/record.h"
+#include "record/run_score.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lessons {
+
+// A lesson under way.
+struct Run {
+    const Lesson* lesson = nullptr;
+    std::vector<std::string> items;
+    std::size_t at = 0; // the item on screen; items.size() once all are answered
+    record::RunScore score;
+    std::int64_t shownAt = 0;                          // when the item on screen came, by the monotonic clock
+    std::optional<record::history::Timestamp> started; // when the lesson began, by the user's clock
+    bool done() const { return at >= items.size(); }
+    const std::string& item() const { return items[at]; }
+};
+
+class Tutor {
+public:
+    Tutor(platform::Clock& clock, record::Record& record, record::HistoryKeeper& keeper)
+        : clock_(clock), record_(record), keeper_(keeper) {}
+
+    // Begins lesson n (1 to 9) afresh with new items.
+    void begin(int lesson);
+    // Judges the entry against the item on screen, keeps the answer and moves on; true when it was right.
+    bool answer(std::string_view entry);
+
+    const std::optional<Run>& run() const { return run_; }
+    const Progress& progress() const { return progress_; }
+    // Earlier runs' lessons, from the history the user keeps; once, at the window's first opening.
+    void readHistory();
+
+    // Called after each answer has entered the record.
+    std::function<void()> answered;
+
+private:
+    platform::Clock& clock_;
+    record::Record& record_;
+    record::HistoryKeeper& keeper_;
+    // The lessons' own source: the practice round's is never drawn for them.
+    platform::FixedSeedRandom random_{0x4c6573736f6e73};
+    Items items_{random_};
+    Progress progress_;
+    std::optional<Run> run_;
+    bool historyRead_ = false;
+};
+
+} // namespace lessons
