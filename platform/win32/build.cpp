@@ -267,6 +267,7 @@ Window::Window(const Frame& frame, std::span<const Element> elements, Timers& ti
     d.controls.assign(n, nullptr);
     d.timers.resize(n);
     d.handlers.resize(n);
+    d.changes.resize(n);
     d.lineVisible.assign(n, true);
     d.drawings.resize(n);
     d.geometry.resize(n);

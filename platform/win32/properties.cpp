@@ -74,8 +74,11 @@ void Window::setText(std::size_t id, std::string_view text) {
         win32::setTabCaptions(c, text);
     else if (d_->rows[id].kind == Kind::Table)
         win32::setTableText(c, text);
-    else
+    else {
+        d_->writing = true; // a text box's change is the program's, not the user's
         SetWindowTextW(c, win32::widen(text).c_str());
+        d_->writing = false;
+    }
     d_->fitFont(id);
     if (d_->rows[id].kind == Kind::Label)
         d_->captionWritten(id);
@@ -105,6 +108,22 @@ void Window::setValue(std::size_t id, int value) {
         SendMessageW(c, BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
     else if (c && d_->rows[id].kind == Kind::Tabs)
         SendMessageW(c, TCM_SETCURSEL, static_cast<WPARAM>(value), 0);
+}
+
+// The program's choice stands: a handler that hid the focused element has said where the focus goes.
+void Window::setFocus(std::size_t id) {
+    WindowImpl& d = *d_;
+    if (!d.focusable(id))
+        return;
+    d.hiddenFocus = SIZE_MAX;
+    d.focus(id);
+    d.showDefault();
+}
+
+void Window::setDefault(std::size_t id) {
+    WindowImpl& d = *d_;
+    d.defaultButton = id < d.rows.size() && d.rows[id].kind == Kind::Button ? id : SIZE_MAX;
+    d.showDefault();
 }
 
 bool Window::visible(std::size_t id) const {
