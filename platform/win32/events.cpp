@@ -148,6 +148,7 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_CTLCOLORSTATIC: // labels, pictures and read-only text boxes
     case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
         if (d->rowOf(reinterpret_cast<HWND>(lp)) < d->rows.size())
             return colourControl(*d, reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
         break;

@@ -1,9 +1,10 @@
 #pragma once
 // The Win32 state behind a platform::Window: the frame window and one child control per element row (labels
-// and pictures are STATIC, text boxes EDIT, buttons and check boxes BUTTON, tab strips the common controls'
-// tab control, tables their list view; lines are painted by the frame, timers are thread timers). A control's
-// id is its row index + controlIdBase, so an outside reader maps rows to controls. An event travels: message
-// -> formProc (events.cpp) -> dispatch() -> the handler -> settleFocus().
+// and pictures are STATIC, text boxes EDIT, buttons and check boxes BUTTON, lists LISTBOX, tab strips the
+// common controls' tab control, tables their list view; lines are painted by the frame, timers are thread
+// timers). A control's id is its row index + controlIdBase, so an outside reader maps rows to controls. An
+// event travels: message -> formProc (events.cpp) or the control's subclass -> dispatch() -> the handler ->
+// settleFocus().
 
 #include "platform/element.h"
 #include "platform/services.h"
