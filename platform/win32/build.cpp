@@ -6,6 +6,7 @@
 #include "platform/win32/accessibility.h"
 #include "platform/win32/chart.h"
 #include "platform/win32/dpi.h"
+#include "platform/win32/list.h"
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/table.h"
 #include "platform/win32/tabs.h"
@@ -164,13 +165,19 @@ void WindowImpl::createControl(std::size_t i) {
         style |= win32::tableStyle;
         exStyle |= WS_EX_CLIENTEDGE;
         break;
+    case Kind::List:
+        cls = L"ListBox";
+        style |= win32::listStyle;
+        exStyle |= WS_EX_CLIENTEDGE;
+        break;
     case Kind::Line:
     case Kind::Timer:
         return;
     }
-    // A strip's captions are its tabs (setTabCaptions), a table's text its columns and rows (setTableText),
-    // not their window text.
-    const bool items = e.kind == Kind::Picture || e.kind == Kind::Tabs || e.kind == Kind::Table;
+    // A strip's captions are its tabs (setTabCaptions), a table's text its columns and rows (setTableText), a
+    // list's its items (setListText), not their window text.
+    const bool items =
+        e.kind == Kind::Picture || e.kind == Kind::Tabs || e.kind == Kind::Table || e.kind == Kind::List;
     const std::wstring text = items ? std::wstring() : win32::widen(e.text);
     const int d = static_cast<int>(dpi);
     HWND c = CreateWindowExW(exStyle, cls, text.c_str(), style, toPixels(e.left, d), toPixels(e.top, d),
@@ -183,6 +190,10 @@ void WindowImpl::createControl(std::size_t i) {
     if (e.kind == Kind::Table) {
         win32::setUpTable(c);
         win32::setTableText(c, e.text);
+    }
+    if (e.kind == Kind::List) {
+        win32::setListText(c, e.text);
+        win32::chooseFromList(c, *this);
     }
     fitFont(i);
     if (e.kind == Kind::TextBox) {
@@ -267,6 +278,7 @@ Window::Window(const Frame& frame, std::span<const Element> elements, Timers& ti
     d.controls.assign(n, nullptr);
     d.timers.resize(n);
     d.handlers.resize(n);
+    d.changes.resize(n);
     d.lineVisible.assign(n, true);
     d.drawings.resize(n);
     d.geometry.resize(n);

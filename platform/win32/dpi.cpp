@@ -1,5 +1,6 @@
 #include "platform/win32/dpi.h"
 
+#include "platform/win32/list.h"
 #include "platform/win32/table.h"
 #include "platform/win32/tabs.h"
 #include "platform/win32/text.h"
@@ -75,6 +76,13 @@ RECT frameAround(RECT client, DWORD style, DWORD exStyle, UINT dpi) {
     else
         AdjustWindowRectEx(&client, style, FALSE, exStyle); // at the system DPI, which is the only one there
     return client;
+}
+
+int widthBesideScrollBar(HWND control) {
+    RECT client{};
+    GetClientRect(control, &client);
+    const bool scrolls = GetWindowLongPtrW(control, GWL_STYLE) & WS_VSCROLL;
+    return client.right - (scrolls ? 0 : GetSystemMetrics(SM_CXVSCROLL));
 }
 
 // Where the caption must fit: `width` x `height` pixels; a wrapping label breaks it in lines there, anything
@@ -292,6 +300,10 @@ HFONT Fonts::fitting(HWND control, const Element& e) {
     case Kind::Table: // every heading and cell on one line within its column
         texts = tableCells(control);
         room = {tableColumnRoom(control, dpi_), client.bottom, false, false, false};
+        break;
+    case Kind::List: // every item on one line within the list
+        texts = listItems(control);
+        room = {listItemRoom(control, dpi_), client.bottom, false, false, false};
         break;
     case Kind::TextBox:
         break;

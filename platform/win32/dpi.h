@@ -25,6 +25,10 @@ int scaled(int pixels, UINT dpi);
 // The outer frame around a client rectangle for a window style at a DPI.
 RECT frameAround(RECT client, DWORD style, DWORD exStyle, UINT dpi);
 
+// A control's client width as if its vertical scroll bar (the system's) were shown: a text that fits now
+// still fits once more rows or items bring the bar.
+int widthBesideScrollBar(HWND control);
+
 // A window's fonts at one DPI, made as elements ask for them and kept until the window goes or its DPI
 // changes. An element gets the first font in this order in which its caption fits, measured with that font:
 //   1. the face and size the tables were laid out with (the element's own, else ＭＳ Ｐゴシック at 9 points),
@@ -37,7 +41,8 @@ RECT frameAround(RECT client, DWORD style, DWORD exStyle, UINT dpi);
 //      96 DPI); where even that is too big, the smallest.
 // Fitting is what the user sees: a wrapping label's lines (broken as it draws them) and their ink within its
 // height, a button's caption on one line inside its edges, a check box's beside its box, each tab's caption
-// inside its tab, a text box's line inside its client area.
+// inside its tab, a text box's line inside its client area, each of a table's headings and cells and each of
+// a list's items on one line within its column or the list.
 class Fonts {
 public:
     explicit Fonts(UINT dpi);

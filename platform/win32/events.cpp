@@ -51,7 +51,15 @@ void command(WindowImpl& d, WORD id, WORD code) {
         row = d.cancelButton;
     else if (id >= WindowImpl::controlIdBase)
         row = id - WindowImpl::controlIdBase;
-    if (row >= d.rows.size() || (id != IDCANCEL && code != BN_CLICKED))
+    if (row >= d.rows.size())
+        return;
+    // A text box tells of every change, SetWindowTextW's too: only the user's run the handler.
+    if (d.rows[row].kind == Kind::TextBox && code == EN_CHANGE && id != IDCANCEL) {
+        if (!d.writing)
+            d.run(d.changes[row]);
+        return;
+    }
+    if (id != IDCANCEL && code != BN_CLICKED)
         return;
     if (const Kind kind = d.rows[row].kind; kind != Kind::Button && kind != Kind::CheckBox)
         return;
@@ -140,6 +148,7 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_CTLCOLORSTATIC: // labels, pictures and read-only text boxes
     case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
         if (d->rowOf(reinterpret_cast<HWND>(lp)) < d->rows.size())
             return colourControl(*d, reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
         break;
@@ -208,11 +217,16 @@ bool WindowImpl::focusable(std::size_t row) const {
 }
 
 void WindowImpl::dispatch(std::size_t row) {
-    if (row >= handlers.size() || destroying)
+    if (row < handlers.size())
+        run(handlers[row]);
+}
+
+void WindowImpl::run(const std::function<void()>& handler) {
+    if (destroying)
         return;
     ++running;
-    if (handlers[row])
-        handlers[row]();
+    if (handler)
+        handler();
     --running;
     if (running == 0)
         settleFocus();
@@ -238,6 +252,22 @@ void WindowImpl::focus(std::size_t row) {
         SetFocus(controls[row]);
     else
         savedFocus = controls[row];
+}
+
+void WindowImpl::showDefault() {
+    const std::size_t focused = rowOf(GetActiveWindow() == hwnd ? GetFocus() : savedFocus);
+    const std::size_t look =
+        focused < rows.size() && rows[focused].kind == Kind::Button ? focused : defaultButton;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        HWND c = controlOf(i);
+        if (!c || rows[i].kind != Kind::Button)
+            continue;
+        const LRESULT code = SendMessageW(c, WM_GETDLGCODE, 0, 0);
+        if (i == look && (code & DLGC_UNDEFPUSHBUTTON))
+            SendMessageW(c, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+        else if (i != look && (code & DLGC_DEFPUSHBUTTON))
+            SendMessageW(c, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    }
 }
 
 void WindowImpl::restoreFocus() {
@@ -268,6 +298,7 @@ void WindowImpl::destroyed() {
 }
 
 void Window::onEvent(std::size_t id, std::function<void()> handler) { d_->handlers[id] = std::move(handler); }
+void Window::onChange(std::size_t id, std::function<void()> handler) { d_->changes[id] = std::move(handler); }
 void Window::onClosed(std::function<void()> handler) { d_->closed = std::move(handler); }
 
 void Window::show(Focus focus) {

@@ -5,12 +5,14 @@
 #include "platform/win32/window_impl.h"
 
 #include <functional>
+#include <utility>
 
 namespace platform::win32 {
 
 namespace {
 
 constexpr LPARAM previousKeyDown = 1 << 30; // set in WM_KEYDOWN when the key was already down: a repeat
+constexpr LPARAM extendedKey = 1 << 24;     // arrows, Home, End etc. of their own block, not the keypad's
 
 LRESULT CALLBACK dropRepeatedEnterHook(int code, WPARAM wp, LPARAM lp) {
     if (code == HC_ACTION && wp == PM_REMOVE) {
@@ -34,16 +36,7 @@ void click(WindowImpl& d, std::size_t row) {
 // The focus onto a button as Tab gives it: the button takes the default look from the others.
 void focusButton(WindowImpl& d, std::size_t row) {
     d.focus(row);
-    for (std::size_t i = 0; i < d.rows.size(); ++i) {
-        HWND c = d.controlOf(i);
-        if (!c || d.rows[i].kind != Kind::Button)
-            continue;
-        const LRESULT code = SendMessageW(c, WM_GETDLGCODE, 0, 0);
-        if (i == row && (code & DLGC_UNDEFPUSHBUTTON))
-            SendMessageW(c, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-        else if (i != row && (code & DLGC_DEFPUSHBUTTON))
-            SendMessageW(c, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-    }
+    d.showDefault();
 }
 
 // Alt+letter: a button whose access key is its own is clicked where the focus is; a key two buttons share
@@ -79,14 +72,46 @@ int pageStep(const MSG& msg) {
     return 0;
 }
 
+// A key of the numeric keypad that moves the caret, as the keypad sends its digits and point with Num Lock
+// off (and its middle key as Clear); the keys of the same names beside the main block carry the extended-key
+// flag.
+bool keypadMovesCaret(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || (msg.lParam & extendedKey))
+        return false;
+    switch (msg.wParam) {
+    case VK_HOME:
+    case VK_END:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_INSERT:
+    case VK_DELETE:
+    case VK_CLEAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The program's own key rules, before the dialog manager sees the key.
 bool programKey(WindowImpl& d, const MSG& msg) {
     if (const int step = pageStep(msg); step != 0 && d.switchPage(step))
         return true;
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_F2 && d.onF2 && !down(VK_SHIFT) && !down(VK_CONTROL)) {
-        const std::function<void()> handler = d.onF2;
-        handler();
-        return true;
+    for (const auto& [vk, key] : {std::pair{VK_F2, Key::F2}, {VK_F3, Key::F3}})
+        if (msg.message == WM_KEYDOWN && msg.wParam == static_cast<WPARAM>(vk) && !down(VK_SHIFT) &&
+            !down(VK_CONTROL) && d.keys[static_cast<std::size_t>(key)]) {
+            const std::function<void()> handler = d.keys[static_cast<std::size_t>(key)];
+            d.run(handler);
+            return true;
+        }
+    // The handler hears of it first; the box then moves its caret (or deletes) as the key asks.
+    if (const std::size_t box = d.rowOf(msg.hwnd);
+        box < d.rows.size() && d.rows[box].kind == Kind::TextBox && keypadMovesCaret(msg)) {
+        const std::function<void()> handler = d.keys[static_cast<std::size_t>(Key::NumLockOff)];
+        d.run(handler);
     }
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
         const std::size_t focused = d.rowOf(GetFocus());

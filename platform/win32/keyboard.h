@@ -5,7 +5,10 @@
 // focused button clicks that button; and an access key (Alt+letter) of one button clicks it without moving
 // the focus, so typing goes on where it was, while a key several buttons share moves the focus on to the next
 // of them (platform::accessKeyTarget); a check box's access key ticks or clears it the same way. Ctrl+Tab,
-// Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp turn the pages of a window with a tab strip.
+// Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp turn the pages of a window with a tab strip. F2 and F3 run
+// the window's handlers for them wherever the focus is; a keypad key that reaches a text box as a key that
+// moves the caret (Num Lock off) runs its handler for that, then moves the caret. Enter in a list is the
+// list's (list.h).
 
 #include "platform/win32/win32.h"
 

@@ -26,8 +26,10 @@ int sysColorIndex(SysColor c) {
 
 Colours coloursOf(const Element& e) {
     const COLORREF windowText = GetSysColor(COLOR_WINDOWTEXT);
-    // Labels and pictures lie on the window's face; text boxes, read-only ones too, on the window colour.
-    COLORREF back = GetSysColor(e.kind == Kind::TextBox ? COLOR_WINDOW : COLOR_BTNFACE);
+    // Labels and pictures lie on the window's face; text boxes, read-only ones too, and lists on the window
+    // colour.
+    const bool window = e.kind == Kind::TextBox || e.kind == Kind::List;
+    COLORREF back = GetSysColor(window ? COLOR_WINDOW : COLOR_BTNFACE);
     COLORREF text = windowText;
     if (e.flags & Black)
         text = toColorRef(readableText({0, 0, 0, true}, toRgb(windowText), toRgb(back)));

@@ -19,7 +19,7 @@ struct Colours {
     COLORREF text, back;
 };
 
-// What a label, picture or text box is drawn in.
+// What a label, picture, text box or list is drawn in.
 Colours coloursOf(const Element& e);
 
 // Solid brushes by colour, kept for a window's life.

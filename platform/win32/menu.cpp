@@ -103,8 +103,7 @@ void Window::addMenuItem(std::string_view caption, std::function<void()> handler
 }
 
 void Window::onKey(Key key, std::function<void()> handler) {
-    if (key == Key::F2)
-        d_->onF2 = std::move(handler);
+    d_->keys[static_cast<std::size_t>(key)] = std::move(handler);
 }
 
 } // namespace platform

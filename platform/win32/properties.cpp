@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 #include "platform/win32/accessibility.h"
+#include "platform/win32/list.h"
 #include "platform/win32/table.h"
 #include "platform/win32/tabs.h"
 #include "platform/win32/text.h"
@@ -58,6 +59,8 @@ std::string Window::text(std::size_t id) const {
         return {};
     if (d_->rows[id].kind == Kind::Table)
         return win32::narrow(win32::tableText(c));
+    if (d_->rows[id].kind == Kind::List)
+        return win32::narrow(win32::listText(c));
     if (d_->rows[id].kind != Kind::Tabs)
         return win32::narrow(win32::windowText(c));
     std::wstring captions;
@@ -74,8 +77,13 @@ void Window::setText(std::size_t id, std::string_view text) {
         win32::setTabCaptions(c, text);
     else if (d_->rows[id].kind == Kind::Table)
         win32::setTableText(c, text);
-    else
+    else if (d_->rows[id].kind == Kind::List)
+        win32::setListText(c, text);
+    else {
+        d_->writing = true; // a text box's change is the program's, not the user's
         SetWindowTextW(c, win32::widen(text).c_str());
+        d_->writing = false;
+    }
     d_->fitFont(id);
     if (d_->rows[id].kind == Kind::Label)
         d_->captionWritten(id);
@@ -95,16 +103,36 @@ int Window::value(std::size_t id) const {
         return SendMessageW(c, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
     if (c && d_->rows[id].kind == Kind::Tabs)
         return static_cast<int>(SendMessageW(c, TCM_GETCURSEL, 0, 0));
+    if (c && d_->rows[id].kind == Kind::List) // LB_ERR, -1, when none is selected
+        return static_cast<int>(SendMessageW(c, LB_GETCURSEL, 0, 0));
     return 0;
 }
 
-// Neither message notifies the window, so no handler runs.
+// None of these messages notifies the window, so no handler runs.
 void Window::setValue(std::size_t id, int value) {
     HWND c = d_->controlOf(id);
     if (c && d_->rows[id].kind == Kind::CheckBox)
         SendMessageW(c, BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
     else if (c && d_->rows[id].kind == Kind::Tabs)
         SendMessageW(c, TCM_SETCURSEL, static_cast<WPARAM>(value), 0);
+    else if (c && d_->rows[id].kind == Kind::List) // -1 selects none
+        SendMessageW(c, LB_SETCURSEL, static_cast<WPARAM>(value), 0);
+}
+
+// The program's choice stands: a handler that hid the focused element has said where the focus goes.
+void Window::setFocus(std::size_t id) {
+    WindowImpl& d = *d_;
+    if (!d.focusable(id))
+        return;
+    d.hiddenFocus = SIZE_MAX;
+    d.focus(id);
+    d.showDefault();
+}
+
+void Window::setDefault(std::size_t id) {
+    WindowImpl& d = *d_;
+    d.defaultButton = id < d.rows.size() && d.rows[id].kind == Kind::Button ? id : SIZE_MAX;
+    d.showDefault();
 }
 
 bool Window::visible(std::size_t id) const {

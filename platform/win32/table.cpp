@@ -127,14 +127,8 @@ std::vector<std::wstring> tableCells(HWND list) {
     return out;
 }
 
-// Measured as if the vertical scroll bar were shown (the list view's own, at the system's DPI): a text that
-// fits now still fits once more rows bring the bar.
 int tableColumnRoom(HWND list, unsigned dpi) {
-    RECT client{};
-    GetClientRect(list, &client);
-    const bool scrolls = GetWindowLongPtrW(list, GWL_STYLE) & WS_VSCROLL;
-    const int width = client.right - (scrolls ? 0 : GetSystemMetrics(SM_CXVSCROLL));
-    return width / std::max(1, columnCount(list)) - 2 * scaled(cellPadding, dpi);
+    return widthBesideScrollBar(list) / std::max(1, columnCount(list)) - 2 * scaled(cellPadding, dpi);
 }
 
 void fitColumns(HWND list) {

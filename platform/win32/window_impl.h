@@ -1,9 +1,10 @@
 #pragma once
 // The Win32 state behind a platform::Window: the frame window and one child control per element row (labels
-// and pictures are STATIC, text boxes EDIT, buttons and check boxes BUTTON, tab strips the common controls'
-// tab control, tables their list view; lines are painted by the frame, timers are thread timers). A control's
-// id is its row index + controlIdBase, so an outside reader maps rows to controls. An event travels: message
-// -> formProc (events.cpp) -> dispatch() -> the handler -> settleFocus().
+// and pictures are STATIC, text boxes EDIT, buttons and check boxes BUTTON, lists LISTBOX, tab strips the
+// common controls' tab control, tables their list view; lines are painted by the frame, timers are thread
+// timers). A control's id is its row index + controlIdBase, so an outside reader maps rows to controls. An
+// event travels: message -> formProc (events.cpp) or the control's subclass -> dispatch() -> the handler ->
+// settleFocus().
 
 #include "platform/element.h"
 #include "platform/services.h"
@@ -12,6 +13,7 @@
 #include "platform/win32/win32.h"
 #include "platform/window.h"
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -35,8 +37,9 @@ struct WindowImpl {
     std::vector<bool> lineVisible; // lines are painted, so their visibility is kept here
     std::vector<std::unique_ptr<Timer>> timers;
     std::vector<std::function<void()>> handlers;
+    std::vector<std::function<void()>> changes; // per row: a text box's text changed by the user
     std::function<void()> closed;
-    std::function<void()> onF2;
+    std::array<std::function<void()>, 3> keys; // by platform::Key
     struct MenuItem {
         std::wstring caption;
         std::function<void()> handler;
@@ -58,6 +61,7 @@ struct WindowImpl {
     bool open = false;       // shown and not closed since
     bool destroying = false; // the Window object is going: no handler runs any more
     bool annotated = false;  // the screen-reader annotations are set (annotate())
+    bool writing = false;    // the program is writing a text box's text: its change is not the user's
 
     std::size_t rowOf(HWND control) const;
     HWND controlOf(std::size_t row) const { return row < controls.size() ? controls[row] : nullptr; }
@@ -65,10 +69,15 @@ struct WindowImpl {
 
     // Runs the row's handler, then settles the focus if the handler hid the element that had it.
     void dispatch(std::size_t row);
+    // Runs a handler the same way: the focus settles once the outermost one has returned.
+    void run(const std::function<void()>& handler);
     void settleFocus();
     // Gives the focus back to the control that had it, or to the first in tab order.
     void restoreFocus();
     void focus(std::size_t row);
+    // The default-button look on the push button that has the focus (or would, in an inactive window), else
+    // on the default button; every other push button without it.
+    void showDefault();
     // Ctrl+Tab and its kin: the window's tab strip moves `step` tabs on, round the end, and runs its handler.
     // False where the window has no strip shown (tabs.cpp).
     bool switchPage(int step);

@@ -7,6 +7,7 @@
 #include "platform/qt/text.h"
 #include "platform/qt/window_qt.h"
 #include "platform/window.h"
+#include "support/events_window.h"
 #include "support/fakes.h"
 
 #include <QApplication>
@@ -19,16 +20,7 @@
 
 namespace {
 
-enum Row : std::size_t { lst, box, first, second, label, rowCount };
-
-constexpr std::array<platform::Element, rowCount> rows{
-    platform::list("lst", 120, 120, 3000, 1500, "一\n二\n三", true, 0),
-    platform::textBox("box", 120, 1800, 3000, 270, "", true, 1),
-    platform::button("first", 120, 2280, 1200, 375, "一つ目(&A)", true, 2, platform::Default),
-    platform::button("second", 1440, 2280, 1200, 375, "二つ目(&B)", true, 3),
-    platform::label("label", 120, 2760, 3000, 255, ""),
-};
-constexpr platform::Frame frame{"frmEvents", "events", 600, 600, 3600, 3300};
+using namespace events_window;
 
 struct Fixture {
     platform::QtTimers timers;

@@ -14,7 +14,7 @@
 // Windows program pastes it, line ends and all, or null.
 //
 // A check box says whether it is ticked; a tab strip its tabs' captions and rectangles, and which is
-// selected; a list view its columns and rows.
+// selected; a list view its columns and rows; a list box its items, their rectangles and which is selected.
 
 #include "measure.h"
 
@@ -22,6 +22,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -323,6 +324,26 @@ std::string listOf(HWND h) {
            std::to_string(static_cast<unsigned long>(ask(h, LVM_GETEXTENDEDLISTVIEWSTYLE)));
 }
 
+// A list box's items with their rectangles in its client area, the selected one (-1: none) and an item's
+// height. The system carries these messages' texts and rectangles across processes itself.
+std::string listBoxOf(HWND h) {
+    const LRESULT count = ask(h, LB_GETCOUNT);
+    std::string items, rects;
+    for (LRESULT k = 0; k < count; ++k) {
+        std::wstring text(static_cast<std::size_t>(std::max<LRESULT>(ask(h, LB_GETTEXTLEN, k), 0)) + 1,
+                          L'\0');
+        text.resize(static_cast<std::size_t>(
+            std::max<LRESULT>(ask(h, LB_GETTEXT, k, reinterpret_cast<LPARAM>(text.data())), 0)));
+        RECT r{};
+        ask(h, LB_GETITEMRECT, k, reinterpret_cast<LPARAM>(&r));
+        items += (k ? "," : "") + quoted(text);
+        rects += (k ? "," : "") + rect(r);
+    }
+    return ",\"items\":[" + items + "],\"item_rects\":[" + rects +
+           "],\"selected\":" + std::to_string(static_cast<long long>(ask(h, LB_GETCURSEL))) +
+           ",\"item_height\":" + std::to_string(static_cast<long long>(ask(h, LB_GETITEMHEIGHT)));
+}
+
 struct Listing {
     const Options& options;
     Measurer* measurer; // null unless extents were asked for
@@ -370,6 +391,8 @@ BOOL CALLBACK addControl(HWND h, LPARAM param) {
         j += tabsOf(h);
     if (_wcsicmp(cls.c_str(), WC_LISTVIEWW) == 0)
         j += listOf(h);
+    if (_wcsicmp(cls.c_str(), L"ListBox") == 0)
+        j += listBoxOf(h);
     if (out.measurer)
         j += out.measurer->of(h);
     out.json += j + "}";

@@ -16,7 +16,7 @@ inline constexpr wchar_t block[] = L"MorvatoInspectExtents";   // the named file
 
 struct Result {
     LONG done;        // set by the hook once the fields below belong to the control last asked
-    RECT line;        // the text on one line
+    RECT line;        // the text on one line (a list box's: its widest item)
     RECT wrapped;     // the cells of the text laid out as the control shows it (a wrapping label: in lines)
     RECT ink;         // the pixels that layout paints, unclipped, from the same origin (empty: none)
     LONG lineHeight;  // tmHeight of the font

@@ -29,11 +29,17 @@ bool wraps(HWND h) {
     return lstrcmpiW(cls, L"Static") == 0 && (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
 }
 
-// Buttons show "&" as the access-key mark; labels and text boxes show it as it is.
+bool isListBox(HWND h) {
+    wchar_t cls[16] = {};
+    GetClassNameW(h, cls, 16);
+    return lstrcmpiW(cls, L"ListBox") == 0;
+}
+
+// Buttons show "&" as the access-key mark; labels, text boxes and lists show it as it is.
 UINT prefixFlag(HWND h) {
     wchar_t cls[16] = {};
     GetClassNameW(h, cls, 16);
-    if (lstrcmpiW(cls, L"Edit") == 0)
+    if (lstrcmpiW(cls, L"Edit") == 0 || lstrcmpiW(cls, L"ListBox") == 0)
         return DT_NOPREFIX;
     if (lstrcmpiW(cls, L"Static") == 0 && (GetWindowLongW(h, GWL_STYLE) & SS_NOPREFIX))
         return DT_NOPREFIX;
@@ -102,6 +108,27 @@ RECT inkOf(HDC like, HGDIOBJ font, const wchar_t* text, const std::vector<Line>&
     return ink;
 }
 
+// A list box shows items, not its window text: the widest of them in the font selected into `dc`.
+int widestItem(HWND list, HDC dc, wchar_t (&text)[1024]) {
+    const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    LONG widest = -1;
+    int length = 0;
+    for (int k = 0; k < count; ++k) {
+        wchar_t item[1024] = {};
+        if (SendMessageW(list, LB_GETTEXTLEN, k, 0) >= 1024)
+            continue;
+        const int n = static_cast<int>(SendMessageW(list, LB_GETTEXT, k, reinterpret_cast<LPARAM>(item)));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, item, n, &size);
+        if (size.cx > widest) {
+            widest = size.cx;
+            lstrcpyW(text, item);
+            length = n;
+        }
+    }
+    return length;
+}
+
 void measureControl(HWND h, measure::Result& out) {
     wchar_t text[1024] = {};
     int length = GetWindowTextW(h, text, 1024);
@@ -110,6 +137,8 @@ void measureControl(HWND h, measure::Result& out) {
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0));
     HDC dc = GetDC(h);
     HGDIOBJ old = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+    if (isListBox(h))
+        length = widestItem(h, dc, text);
     TEXTMETRICW tm{};
     GetTextMetricsW(dc, &tm);
     const UINT prefix = prefixFlag(h);
@@ -128,14 +157,15 @@ void measureControl(HWND h, measure::Result& out) {
     out.lineHeight = tm.tmHeight;
     GetTextFaceW(dc, 32, out.face);
     // The back colour the control paints with, asked of its parent as the control itself asks; a text box
-    // that takes typing asks with WM_CTLCOLOREDIT, anything else with WM_CTLCOLORSTATIC.
+    // that takes typing asks with WM_CTLCOLOREDIT, a list box with WM_CTLCOLORLISTBOX, anything else with
+    // WM_CTLCOLORSTATIC.
     wchar_t cls[16] = {};
     GetClassNameW(h, cls, 16);
     const bool edit = lstrcmpiW(cls, L"Edit") == 0;
     const bool typing = edit && !(GetWindowLongW(h, GWL_STYLE) & ES_READONLY) && IsWindowEnabled(h);
-    auto brush =
-        reinterpret_cast<HBRUSH>(SendMessageW(GetParent(h), typing ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
-                                              reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(h)));
+    const UINT ask = typing ? WM_CTLCOLOREDIT : isListBox(h) ? WM_CTLCOLORLISTBOX : WM_CTLCOLORSTATIC;
+    auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageW(GetParent(h), ask, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(h)));
     LOGBRUSH lb{};
     out.back = brush && GetObjectW(brush, sizeof lb, &lb) ? lb.lbColor : CLR_INVALID;
     HIMC context = edit ? ImmGetContext(h) : nullptr;

@@ -208,11 +208,11 @@ BS_TYPEMASK, BS_AUTOCHECKBOX = 0xF, 3
 def check_unclipped(window, controls=None, edge=2):
     """Every visible control's text (or those of `controls`) paints inside the control: labels as laid out in
     their client area, buttons and text boxes within their client area less a button's raised edge, a check
-    box's caption beside its box (13 pixels at 96 DPI and a gap of 4). A chart's text is read in its place,
-    never painted."""
+    box's caption beside its box (13 pixels at 96 DPI and a gap of 4), a list's widest item within its client
+    area. A chart's text is read in its place, never painted."""
     cut = []
     for c in controls if controls is not None else window.controls():
-        if not c["text"] or "ink" not in c or c["class"] == "MorvatoChart":
+        if not (c["text"] or c.get("items")) or "ink" not in c or c["class"] == "MorvatoChart":
             continue
         assert c["measured"], c
         x, y, w, h = c["ink"]
