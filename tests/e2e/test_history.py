@@ -5,6 +5,8 @@ with a home and XDG folders of its own.
   file or folder created, opened, written or removed: inotify watches them).
 - Turned on from the page これまで after a first answer: that answer and the next ones are in the file, the
   program is killed (SIGKILL) right after a verdict box closes, and started again it shows every answer there.
+- Turned on through the check box's accessibility action (AT-SPI's Toggle, as voice control and switch access
+  use it): the run's answers are written and the box says so.
 - Faults: a file where the data folder should be, a full disk (the file a link to /dev/full), a folder in the
   file's place, a read-only folder (a read-only bind mount). The practice goes on with no box but the verdicts,
   the page says why the history is not kept, and once the fault is mended the held answers are written,
@@ -241,6 +243,29 @@ def faults_leave_the_practice_alone_and_nothing_is_lost():
             home.remove()
 
 
+def turned_on_through_the_accessibility_action():
+    home = Home()
+    try:
+        p = Keeper(sys.argv[1], home)
+        try:
+            p.begin()
+            assert p.answer(SHORT[0]) == CORRECT
+            p.history_page()
+            assert not p.kept() and p.keep_box().description == NOT_KEPT, p.keep_box().description
+            p.app.act(p.keep_box(), "Toggle")
+            harness.wait_for("the history kept", p.kept)
+            harness.wait_for("the page saying so", lambda: p.status() == KEEPING)
+            assert p.keep_box().description == KEEPING, p.keep_box().description
+            assert home.answers() == SHORT[:1], home.answers()
+            p.close_record()
+            assert p.answer(SHORT[1]) == CORRECT
+            assert home.answers() == SHORT[:2], home.answers()
+        finally:
+            p.app.kill()
+    finally:
+        home.remove()
+
+
 def two_programs_append_at_once():
     home = Home()
     home.keep()
@@ -275,5 +300,7 @@ if __name__ == "__main__":
         ("a folder that cannot be made, a full disk, a folder in the file's place, a read-only folder: the practice "
          "goes on, the page says why, the held answers are written once mended",
          faults_leave_the_practice_alone_and_nothing_is_lost),
+        ("turned on through the check box's accessibility action: the run's answers written",
+         turned_on_through_the_accessibility_action),
         ("two programs appending at once: every line whole", two_programs_append_at_once),
     ], start=lambda: harness.session("openbox"))
