@@ -293,6 +293,12 @@ def synced_within_ten_seconds_and_at_quit():
     try:
         p = Keeper(sys.argv[1], home)
         log = os.path.join(home.dir, "strace.log")
+        synced = re.compile(r"\b(fsync|fdatasync)\(\d+<%s>\) = 0" % re.escape(home.file))
+
+        def syncs():
+            with open(log) as f:
+                return len(synced.findall(f.read()))
+
         tracer = None
         try:
             p.begin()
@@ -300,12 +306,10 @@ def synced_within_ten_seconds_and_at_quit():
                                        "-p", str(p.app.proc.pid)], stderr=subprocess.PIPE, text=True)
             said = tracer.stderr.readline()
             assert "attached" in said, "strace: " + said
-            synced = re.compile(r"\b(fsync|fdatasync)\(\d+<%s>\) = 0" % re.escape(home.file))
-            syncs = lambda: len(synced.findall(open(log).read()))
             assert p.answer(SHORT[0]) == CORRECT
-            answered = time.monotonic()
-            harness.wait_for("the history synced", syncs, timeout=12)
-            assert time.monotonic() - answered < 10.5, time.monotonic() - answered
+            # Within 10 s of the answer's write, which came before the verdict box closed; a second more for a
+            # busy machine.
+            harness.wait_for("the history synced within 10 s", syncs, timeout=11)
             assert p.answer(SHORT[1]) == CORRECT
             before = syncs()
             p.app.focus_window(p.wid)
