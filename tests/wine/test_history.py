@@ -15,6 +15,8 @@ read back by inspect.exe. The cases run in order in one prefix, each starting th
   but the verdicts, the page says why, and the held answers are written once the fault is mended.
 - Alt+O opens the folder; turned off, the question (MessageBoxW) has No as its default, Esc and Enter keep
   the file, Yes deletes it and its folder; the setting goes with the last of the program's keys.
+- Turned on and off as an assistive tool does (MSAA's default action, UI Automation's Toggle, as far as Wine
+  carries them out): the run's answers written, then the question asked once.
 
     test_history.py MORVATO_EXE INSPECT_EXE [DPI]"""
 
@@ -30,7 +32,7 @@ import winharness
 from morvato_ui import CORRECT, MESSAGE_BOX, SHORT, WRONG, Morvato, rect_of, verdict_text
 from test_record import TITLE, active_record, record
 from test_weak_keys import open_from_the_menu
-from winharness import check_unclipped, wait_for
+from winharness import act_as_assistive_tool, check_unclipped, wait_for
 
 DPI = int(sys.argv[3]) if __name__ == "__main__" and len(sys.argv) > 3 else 96  # test_fonts imports this one
 
@@ -483,6 +485,33 @@ def alt_o_opens_the_folder_and_turning_off_asks():
         m.kill()
 
 
+def an_assistive_tool_turns_it_on_and_off():
+    m = start()
+    try:
+        answer(m, str(SHORT[0]))
+        r = history_page(m)
+        act_as_assistive_tool(element(m, r, "chkKeep"))
+        wait_for("the check box ticked", lambda: element(m, record(m), "chkKeep")["checked"])
+        wait_for("the page saying so", lambda: status(m) == KEEPING)
+        assert setting() == "1" and answers() == [(str(SHORT[0]), str(SHORT[0]), "7", "正解")], answers()
+        act_as_assistive_tool(element(m, record(m), "chkKeep"))
+        box = wait_for("the question", lambda: next((w for w in m.windows() if w["class"] == MESSAGE_BOX), None))
+        assert verdict_text(box) == QUESTION, verdict_text(box)
+        m.focus(box)
+        m.key("Escape")
+        wait_for("the question answered", lambda: not [w for w in m.windows() if w["class"] == MESSAGE_BOX])
+        # A listing taken as the question closes may miss the record window: it is waited for.
+        wait_for("the history no longer kept",
+                 lambda: (lambda r: r and element(m, r, "lblKeeping")["text"] == NOT_KEPT)(record(m)))
+        # Ctrl+Tab turns the page, which a second question would have taken: asked once.
+        m.focus(record(m))
+        m.key("ctrl+Tab")
+        wait_for("the page 速さ", lambda: (lambda r: r and r.controls("SysTabControl32")[0]["selected"] == 0)(record(m)))
+        assert setting() is None and len(answers()) == 1
+    finally:
+        m.kill()
+
+
 if __name__ == "__main__":
     cases = [
         ("never turned on: a practice through the record's three pages leaves the user folders and HKCU as they "
@@ -497,5 +526,7 @@ if __name__ == "__main__":
          "the held answers are written once mended", faults_are_said_and_mended),
         ("Alt+O opens the folder; turned off: No the default, Esc and Enter keep the file, Yes deletes it",
          alt_o_opens_the_folder_and_turning_off_asks),
+        ("turned on and off as an assistive tool does: the run's answers written, the question asked once",
+         an_assistive_tool_turns_it_on_and_off),
     ]
     winharness.run_cases(cases, DPI)
