@@ -290,6 +290,8 @@ def synced_within_ten_seconds_and_at_quit():
     """strace, attached to the running program, logs each fsync and fdatasync with the path of what it synced."""
     home = Home()
     home.keep()
+    if "ASAN_OPTIONS" in os.environ:  # the leak checker refuses to run under a tracer, and fails the exit
+        home.env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":detect_leaks=0"
     try:
         p = Keeper(sys.argv[1], home)
         log = os.path.join(home.dir, "strace.log")
