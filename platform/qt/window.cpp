@@ -155,7 +155,9 @@ void WindowImpl::build(std::size_t i) {
         break;
     case Kind::CheckBox: {
         auto* c = new QCheckBox(&form);
-        QObject::connect(c, &QCheckBox::clicked, &form, [this, i] { dispatch(i); });
+        // Every change of state the user makes: a click, Space and the access key click, but an assistive
+        // tool's Toggle action calls toggle(), which does not. setValue blocks the signal.
+        QObject::connect(c, &QCheckBox::toggled, &form, [this, i] { dispatch(i); });
         w = c;
         break;
     }

@@ -166,6 +166,14 @@ class App:
                 return n
         return None
 
+    def act(self, node, name):
+        """Carries out the node's accessibility action `name` ("Toggle", say) through AT-SPI's Action interface,
+        as voice control and switch access do; the names it offers are in the failure."""
+        action = node.queryAction()
+        offered = [action.getName(i) for i in range(action.nActions)]
+        assert name in offered, "no action %r among %r" % (name, offered)
+        action.doAction(offered.index(name))
+
     def alert_text(self, alert):
         return " ".join(n.name for n in _descendants(alert) if n.getRoleName() == "label" and n.name)
 

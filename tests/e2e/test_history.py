@@ -3,16 +3,23 @@ with a home and XDG folders of its own.
 
 - Never turned on: a practice with the record's every page opened leaves the home and XDG folders untouched (no
   file or folder created, opened, written or removed: inotify watches them).
-- Turned on from the page これまで after a first answer: that answer and the next ones are in the file, the
-  program is killed (SIGKILL) right after a verdict box closes, and started again it shows every answer there.
+- Turned on from the page これまで after a first answer: that answer and the next ones are in the file (readable
+  by the user alone, in a folder of the user's alone), the program is killed (SIGKILL) right after a verdict
+  box closes, and started again it shows every answer there; turned off there, answering 「いいえ」 to the one
+  question, the settings file and its folder go and the history stays.
+- Turned on through the check box's accessibility action (AT-SPI's Toggle, as voice control and switch access
+  use it): the run's answers are written and the box says so.
+- Put on the disk: strace sees the history's file synced within 10 s of an answer, and again at Quit.
 - Faults: a file where the data folder should be, a full disk (the file a link to /dev/full), a folder in the
   file's place, a read-only folder (a read-only bind mount). The practice goes on with no box but the verdicts,
   the page says why the history is not kept, and once the fault is mended the held answers are written,
-  nothing in the file lost.
+  nothing in the file lost. A disk that fills in the middle of a line (a file-size limit, so that the write
+  comes back short): the page says so, and once the limit is lifted the held answers are all written whole.
 - Two programs appending to one history at once: every line whole, every answer there."""
 
 import contextlib
 import os
+import re
 import shlex
 import shutil
 import signal
@@ -42,11 +49,12 @@ class Home:
         for d in self.env.values():
             os.makedirs(d)
         self.file = os.path.join(self.env["XDG_DATA_HOME"], "morvato", "history.tsv")
+        self.settings = os.path.join(self.env["XDG_CONFIG_HOME"], "morvato", "morvato.ini")
 
     def keep(self):
         """The choice as a run that turned it on left it."""
-        os.makedirs(os.path.join(self.env["XDG_CONFIG_HOME"], "morvato"), exist_ok=True)
-        with open(os.path.join(self.env["XDG_CONFIG_HOME"], "morvato", "morvato.ini"), "w") as f:
+        os.makedirs(os.path.dirname(self.settings), exist_ok=True)
+        with open(self.settings, "w") as f:
             f.write("[history]\nkeep=1\n")
 
     def answers(self):
@@ -169,6 +177,8 @@ def killed_right_after_an_answer_loses_nothing():
             harness.wait_for("the page saying so", lambda: p.status() == KEEPING)
             assert p.figure("保存先") == home.file, p.figure("保存先")
             assert home.answers() == SHORT[:1], home.answers()  # the run's answer so far
+            modes = (os.stat(home.file).st_mode & 0o777, os.stat(os.path.dirname(home.file)).st_mode & 0o777)
+            assert modes == (0o600, 0o700), "the file and its folder the user's alone: %o, %o" % modes
             p.close_record()
             p.answer(SHORT[1])
             p.answer("6000")  # a wrong one
@@ -186,8 +196,20 @@ def killed_right_after_an_answer_loses_nothing():
             harness.wait_for("every answer on the page", lambda: again.figure("総解答数") == "3問")
             assert again.figure("練習した日数") == "1日"
             assert again.figure("最高の速さ").endswith(" 打鍵/分"), again.figure("最高の速さ")
+            assert os.path.exists(home.settings)
+            # Turned off, 「いいえ」 (the default) keeping what was kept: asked once, then Ctrl+Tab turns the page,
+            # which a second question would have taken.
+            again.app.key("alt+k")
+            harness.wait_for("the question", again.app.alert)
+            again.app.key("Return")
+            harness.wait_for("the history no longer kept", lambda: not again.kept() and again.status() == NOT_KEPT)
+            again.app.key("ctrl+Tab")
+            harness.wait_for("the page 速さ", lambda: again.figure("合計 解答数") is not None)
+            assert not again.app.alert(), "asked once"
         finally:
             again.app.kill()
+        assert not os.path.exists(os.path.dirname(home.settings)), "no settings file or folder of ours left"
+        assert home.answers() == SHORT[:3], home.answers()
     finally:
         home.remove()
 
@@ -250,6 +272,106 @@ def faults_leave_the_practice_alone_and_nothing_is_lost():
             home.remove()
 
 
+def turned_on_through_the_accessibility_action():
+    home = Home()
+    try:
+        p = Keeper(sys.argv[1], home)
+        try:
+            p.begin()
+            assert p.answer(SHORT[0]) == CORRECT
+            p.history_page()
+            assert not p.kept() and p.keep_box().description == NOT_KEPT, p.keep_box().description
+            p.app.act(p.keep_box(), "Toggle")
+            harness.wait_for("the history kept", p.kept)
+            harness.wait_for("the page saying so", lambda: p.status() == KEEPING)
+            assert p.keep_box().description == KEEPING, p.keep_box().description
+            assert home.answers() == SHORT[:1], home.answers()
+            p.close_record()
+            assert p.answer(SHORT[1]) == CORRECT
+            assert home.answers() == SHORT[:2], home.answers()
+        finally:
+            p.app.kill()
+    finally:
+        home.remove()
+
+
+def synced_within_ten_seconds_and_at_quit():
+    """strace, attached to the running program, logs each fsync and fdatasync with the path of what it synced."""
+    home = Home()
+    home.keep()
+    if "ASAN_OPTIONS" in os.environ:  # the leak checker refuses to run under a tracer, and fails the exit
+        home.env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":detect_leaks=0"
+    try:
+        p = Keeper(sys.argv[1], home)
+        log = os.path.join(home.dir, "strace.log")
+        synced = re.compile(r"\b(fsync|fdatasync)\(\d+<%s>\) = 0" % re.escape(home.file))
+
+        def syncs():
+            with open(log) as f:
+                return len(synced.findall(f.read()))
+
+        tracer = None
+        try:
+            p.begin()
+            tracer = subprocess.Popen(["strace", "-f", "-y", "-e", "trace=fsync,fdatasync", "-o", log,
+                                       "-p", str(p.app.proc.pid)], stderr=subprocess.PIPE, text=True)
+            said = tracer.stderr.readline()
+            assert "attached" in said, "strace: " + said
+            assert p.answer(SHORT[0]) == CORRECT
+            # Within 10 s of the answer's write, which came before the verdict box closed; a second more for a
+            # busy machine.
+            harness.wait_for("the history synced within 10 s", syncs, timeout=11)
+            assert p.answer(SHORT[1]) == CORRECT
+            before = syncs()
+            p.app.focus_window(p.wid)
+            p.app.key("alt+q")
+            assert p.app.wait_exit() == 0
+            tracer.wait(timeout=10)
+            assert syncs() > before, "synced at Quit"
+            assert home.answers() == SHORT[:2], home.answers()
+        finally:
+            p.app.kill()
+            if tracer is not None and tracer.poll() is None:
+                tracer.kill()
+                tracer.wait()
+    finally:
+        home.remove()
+
+
+def a_write_cut_short_is_said_and_made_whole():
+    """A file-size limit on the program's process (SIGXFSZ ignored, so the write comes back short instead of
+    the program being killed), low enough to cut the first answer's line; lifted with prlimit while it runs."""
+    home = Home()
+    home.keep()
+    try:
+        limited = os.path.join(home.dir, "limited")
+        with open(limited, "w") as f:
+            f.write("#!/bin/sh\ntrap '' XFSZ\nexec prlimit --fsize=120:unlimited %s\n"
+                    % shlex.quote(os.path.abspath(sys.argv[1])))
+        os.chmod(limited, 0o755)
+        p = Keeper(limited, home)
+        try:
+            p.begin()
+            assert p.answer(SHORT[0]) == CORRECT  # its line cut after 120 bytes of file: the head and a part
+            assert 0 < os.path.getsize(home.file) <= 120
+            p.history_page()
+            assert p.kept()
+            status = harness.wait_for("the page saying the history is not kept", lambda: (
+                lambda s: s if s and s.startswith("記録を残せていません") else None)(p.status()))
+            assert "書き込めなかった1問" in status, status
+            p.close_record()
+            subprocess.run(["prlimit", "--pid", str(p.app.proc.pid), "--fsize=unlimited"], check=True)
+            assert p.answer(SHORT[1]) == CORRECT
+            # The cut line stays as it was, unreadable; the held answer and the new one follow it, whole.
+            assert home.answers() == [None] + SHORT[:2], home.answers()
+            with open(home.file, "rb") as f:
+                assert f.read().endswith(b"\n")
+        finally:
+            p.app.kill()
+    finally:
+        home.remove()
+
+
 def two_programs_append_at_once():
     home = Home()
     home.keep()
@@ -279,10 +401,16 @@ def two_programs_append_at_once():
 if __name__ == "__main__":
     harness.run_cases([
         ("never turned on: the home and XDG folders untouched", never_turned_on_touches_nothing),
-        ("turned on mid-run, killed right after an answer: every answer kept and shown again",
+        ("turned on mid-run, killed right after an answer: every answer kept and shown again; turned off "
+         "keeping the file: no settings left",
          killed_right_after_an_answer_loses_nothing),
         ("a folder that cannot be made, a full disk, a folder in the file's place, a read-only folder: the practice "
          "goes on, the page says why, the held answers are written once mended",
          faults_leave_the_practice_alone_and_nothing_is_lost),
+        ("a disk full in the middle of a line: the page says so, the held answers are written whole later",
+         a_write_cut_short_is_said_and_made_whole),
+        ("turned on through the check box's accessibility action: the run's answers written",
+         turned_on_through_the_accessibility_action),
+        ("put on the disk within 10 s of an answer and at Quit", synced_within_ten_seconds_and_at_quit),
         ("two programs appending at once: every line whole", two_programs_append_at_once),
     ], start=lambda: harness.session("openbox"))

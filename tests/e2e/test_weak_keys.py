@@ -1,7 +1,8 @@
 """End to end: the practice record's page 苦手なキー on a desktop with a window manager (openbox). Wrong answers of
 known shape typed with real keys for the run's fixed first targets; the record opened from the context menu,
 Ctrl+Tab to the page, and what a screen reader reads there through AT-SPI: the kinds of slip, the fingers, the
-commonest confusion and the pad's sentence; the drill's check box ticked with its access key."""
+commonest confusion and the pad's sentence; the drill's check box ticked with its access key, then cleared and
+ticked again through its accessibility action (AT-SPI's Toggle, as voice control and switch access use it)."""
 
 import sys
 
@@ -18,6 +19,10 @@ TYPED = [("280825", "280852"), ("936750", "93675"), ("600054", "6000054"), ("396
 PAD = ("苦手なキー: 2 50.0%（2回中1回）、7 50.0%（2回中1回）、5 25.0%（4回中1回）、0 14.3%（7回中1回）。"
        "ミスなし: 3, 4, 6, 8, 9。未出題: 1")
 FINGERS = {"人差し指のミス率": "25.0%", "中指のミス率": "25.0%", "薬指のミス率": "0.0%", "親指のミス率": "14.3%"}
+
+
+def drill_box(p):
+    return next(n for n in p.app.nodes("check box") if n.name.startswith("苦手なキーを多めに出す"))
 
 
 def slips_of_known_shape_on_the_page():
@@ -54,10 +59,14 @@ def slips_of_known_shape_on_the_page():
 
         # The drill: Alt+W ticks its box, and the page says the targets now lean on the weak keys.
         p.app.key("alt+w")
-        harness.wait_for("the drill's box ticked", lambda: any(
-            n.name.startswith("苦手なキーを多めに出す") and n.getState().contains(p.app.pyatspi.STATE_CHECKED)
-            for n in p.app.nodes("check box")))
+        harness.wait_for("the drill's box ticked",
+                         lambda: drill_box(p).getState().contains(p.app.pyatspi.STATE_CHECKED))
         harness.wait_for("the source in force", lambda: p.app.label(lambda s: s.startswith("いまの出題: 苦手なキーを多めに")))
+        for ticked, line in ((False, "いまの出題: いつもの出題"), (True, "いまの出題: 苦手なキーを多めに")):
+            p.app.act(drill_box(p), "Toggle")
+            harness.wait_for("the box ticked" if ticked else "the box cleared",
+                             lambda: drill_box(p).getState().contains(p.app.pyatspi.STATE_CHECKED) == ticked)
+            harness.wait_for("the line " + line, lambda: p.app.label(lambda s: s.startswith(line)))
         p.app.key("ctrl+shift+Tab")
         harness.wait_for("the page 速さ again", lambda: p.figure("合計 解答数") == "5")
     finally:

@@ -15,6 +15,7 @@
 #include "support/fakes.h"
 #include "support/widget_checks.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -106,6 +107,8 @@ private slots:
     void weakKeysOfKnownSlips();
     void drillCheckBox();
     void historyPage();
+    void eachChangeOfABoxActsOnce_data();
+    void eachChangeOfABoxActsOnce();
 };
 
 void TestRecordWindow::tableAndTexts() {
@@ -416,6 +419,80 @@ void TestRecordWindow::historyPage() {
     keep->click();
     QVERIFY(files.files.empty());
     QCOMPARE(p.child<QLineEdit>(Id::txtDays)->text(), "—");
+}
+
+// However the user changes a box (the mouse, Space, its access key, or an assistive tool's Toggle action,
+// which Qt carries out with toggle() and no click), its handler runs once per change: the history turned on
+// writes the run's answers, turned off asks once; the drill's line follows its box. A change the program
+// makes (the box set back to the history's state after each handler) runs nothing.
+enum class Means { Click, Space, AccessKey, ToggleAction };
+Q_DECLARE_METATYPE(Means)
+
+void TestRecordWindow::eachChangeOfABoxActsOnce_data() {
+    QTest::addColumn<Means>("means");
+    QTest::newRow("a click") << Means::Click;
+    QTest::newRow("Space") << Means::Space;
+    QTest::newRow("the access key") << Means::AccessKey;
+    QTest::newRow("the accessibility Toggle action") << Means::ToggleAction;
+}
+
+void TestRecordWindow::eachChangeOfABoxActsOnce() {
+    QFETCH(Means, means);
+    Program p;
+    p.answer(true, 2000);
+    p.recordWindow.open(platform::Focus::Take);
+    QVERIFY(QTest::qWaitForWindowActive(p.top()));
+    const auto change = [&](QCheckBox* box, Qt::Key accessKey) {
+        const bool was = box->isChecked();
+        switch (means) {
+        case Means::Click:
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            break;
+        case Means::Space:
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+            break;
+        case Means::AccessKey:
+            QTest::keyClick(QApplication::focusWidget(), accessKey, Qt::AltModifier);
+            break;
+        case Means::ToggleAction: {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(a && a->actionInterface());
+            QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            break;
+        }
+        }
+        QTRY_VERIFY(box->isChecked() != was);
+    };
+    const std::size_t shownBefore = p.services.messageBox.shown.size();
+
+    p.pages()->setCurrentIndex(2);
+    auto* keep = p.child<QCheckBox>(Id::chkKeep);
+    change(keep, Qt::Key_K);
+    QCOMPARE(p.services.settings.values.size(), std::size_t{1});
+    QCOMPARE(p.services.settings.values.at("history/keep"), "1");
+    QCOMPARE(p.child<QLabel>(Id::lblKeeping)->text(), "解答のたびに、下の場所に記録を残しています。");
+    QCOMPARE(keep->accessibleDescription(), "解答のたびに、下の場所に記録を残しています。");
+    QCOMPARE(p.services.files.files.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(p.services.files.files.begin()->second).count("\t500000\t500000\t"), 1);
+    QCOMPARE(p.services.messageBox.shown.size(), shownBefore); // on: nothing asked
+    change(keep, Qt::Key_K);
+    QCOMPARE(p.services.messageBox.shown.size(), shownBefore + 1); // off: asked once
+    QVERIFY(p.services.settings.values.empty());
+    QVERIFY(!keep->isChecked());
+    QCOMPARE(p.child<QLabel>(Id::lblKeeping)->text(), "このパソコンには記録を残していません。");
+
+    p.pages()->setCurrentIndex(1);
+    auto* drill = p.child<QCheckBox>(Id::chkDrill);
+    change(drill, Qt::Key_W);
+    QVERIFY(p.drill.on());
+    QCOMPARE(p.child<QLabel>(Id::lblDrill)->text(),
+             "いまの出題: 苦手なキーを多めに（数字ごとの重み＝(ミス＋1)÷(出題＋2)）");
+    change(drill, Qt::Key_W);
+    QVERIFY(!p.drill.on());
+    QCOMPARE(p.child<QLabel>(Id::lblDrill)->text(), "いまの出題: いつもの出題（苦手なキーに寄せない）");
+    QCOMPARE(p.services.messageBox.shown.size(), shownBefore + 1);
 }
 
 QTEST_MAIN(TestRecordWindow)

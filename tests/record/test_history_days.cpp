@@ -94,6 +94,7 @@ private slots:
     void figuresOfEachDay();
     void piecesOfEverySizeReadTheSame();
     void daysFollowTheDateEachLineCarries();
+    void everyDateOfTheYearIsADayOfItsOwn();
     void unreadableLinesAreCountedNotFatal();
     void anOverlongLineIsSkippedWhole();
     void lessonsAreReadAsRunsNotDays();
@@ -146,6 +147,26 @@ void TestHistoryDays::daysFollowTheDateEachLineCarries() {
     QCOMPARE(days[1].figures.answers, std::int64_t{4});
     QCOMPARE(days[2].figures.answers, std::int64_t{3});
     QCOMPARE(days[1].figures.keysPerMinute.value_or(-1), std::int64_t{420});
+}
+
+// Every date is a practice day of its own, whatever dates lie near it: the 1st and the 17th of a month, the
+// 17th of one month and the 1st of the next, the last day of a year and the first of the next, months and
+// days at their ends; the lines of all of them interleaved.
+void TestHistoryDays::everyDateOfTheYearIsADayOfItsOwn() {
+    const std::vector<std::pair<std::string, int>> dates = {
+        {"2027-03-01", 1}, {"2027-01-17", 2}, {"2026-12-31", 3}, {"2027-02-17", 4},
+        {"2027-01-01", 5}, {"2027-10-31", 6}, {"2027-02-01", 7}, {"2027-12-16", 8}};
+    std::string text = head;
+    for (int round = 0; round < 8; ++round) // interleaved: no date's lines follow each other
+        for (const auto& [date, answers] : dates)
+            if (round < answers)
+                text += answer(date + "T12:00:00+09:00", standard, 1000, 7, true);
+    QString got;
+    for (const Day& d : read(text, 64))
+        got += QString::fromStdString(record::history::dayCell(d, record::history::DayColumn::Date)) + " " +
+               QString::number(d.figures.answers) + "\n";
+    QCOMPARE(got, "2027/12/16 8\n2027/10/31 6\n2027/03/01 1\n2027/02/17 4\n"
+                  "2027/02/01 7\n2027/01/17 2\n2027/01/01 5\n2026/12/31 3\n");
 }
 
 void TestHistoryDays::unreadableLinesAreCountedNotFatal() {

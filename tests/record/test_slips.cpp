@@ -111,6 +111,7 @@ private slots:
     void padSentence();
     void drillFollowsItsWeights();
     void drillLeavesTheRoundsSequenceAlone();
+    void drillDrawsEachModesLengths();
 };
 
 void TestSlips::alignment_data() {
@@ -430,6 +431,25 @@ void TestSlips::drillLeavesTheRoundsSequenceAlone() {
     p.drill.setOn(false);
     p.answer(p.target());
     QCOMPARE(p.target(), practice::targetFor(untouched.next(), practice::Mode::Standard));
+}
+
+// With the drill on, the practice round shows targets as long as its mode's: up to 15 digits in 高難易度,
+// most of them at full length (nine in ten by the uniform draw), up to 6 in 標準難易度; never a leading zero.
+void TestSlips::drillDrawsEachModesLengths() {
+    Program p;
+    p.drill.setOn(true);
+    QPushButton* difficulty = platform::qt::widgetOf(p.w)->findChild<QPushButton*>("cmdchange2");
+    for (const bool high : {true, false}) {
+        difficulty->click();
+        QCOMPARE(practice::modeInForce(p.w), high ? practice::Mode::High : practice::Mode::Standard);
+        int full = 0;
+        for (int i = 0; i < 40; ++i) {
+            const std::string t = p.answer(p.target()); // the first drawn as the mode changed
+            QVERIFY2(!t.empty() && t.size() <= (high ? 15u : 6u) && t[0] != '0', t.c_str());
+            full += t.size() == (high ? 15u : 6u);
+        }
+        QVERIFY2(full >= 30, qPrintable(QString("%1 of 40 at full length").arg(full)));
+    }
 }
 
 QTEST_MAIN(TestSlips)

@@ -3,6 +3,7 @@
 //
 //   inspect.exe [--image NAME.exe | --pid N] [--extents]   one listing, then exit
 //   inspect.exe --clipboard                                 the clipboard's text, then exit
+//   inspect.exe --act msaa|uia|click HWND                   acts on a control as an assistive tool (act.h)
 //   inspect.exe --serve                                     one answer per line of stdin with those options
 //
 // Each visible top-level window with its child controls: class, text (WM_GETTEXT), rectangles, styles,
@@ -16,6 +17,7 @@
 // A check box says whether it is ticked; a tab strip its tabs' captions and rectangles, and which is
 // selected; a list view its columns and rows; a list box its items, their rectangles and which is selected.
 
+#include "act.h"
 #include "measure.h"
 
 #include <windows.h>
@@ -38,6 +40,8 @@ struct Options {
     DWORD pid = 0;      // Windows process id; 0: any
     bool extents = false;
     bool clipboard = false;
+    std::wstring act; // a way to act on `control`; empty: list windows
+    HWND control = nullptr;
 };
 
 std::string utf8(const std::wstring& w) {
@@ -467,6 +471,8 @@ std::string clipboardText() {
 std::string listing(const Options& options) {
     if (options.clipboard)
         return clipboardText();
+    if (!options.act.empty())
+        return act(options.act, options.control);
     Listing out{options, nullptr, {}, true};
     EnumWindows(addWindow, reinterpret_cast<LPARAM>(&out));
     return "{\"foreground\":" + handle(GetForegroundWindow()) + ",\"windows\":[" + out.json + "]}\n";
@@ -483,6 +489,10 @@ Options parse(const std::vector<std::wstring>& args) {
             o.extents = true;
         else if (args[i] == L"--clipboard")
             o.clipboard = true;
+        else if (args[i] == L"--act" && i + 2 < args.size()) {
+            o.act = args[++i];
+            o.control = reinterpret_cast<HWND>(std::wcstoull(args[++i].c_str(), nullptr, 10));
+        }
     }
     return o;
 }

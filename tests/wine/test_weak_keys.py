@@ -3,8 +3,9 @@ Four wrong answers of known shape to the run's first targets (a swap, a digit le
 neighbour's key); the tab strip and the keys that turn its pages, the focus landing on the new page's first
 element; every element of the page in its place; the kinds of slip, the fingers, the confusions and the pad's
 text alternative as worked out by hand from those answers; the pad in the system's colours, its outlines on its
-fills' edges; the drill's check box with its access key; nothing cut off; the record's reset; the page last
-shown where the record opens again. The cases run in order on one program.
+fills' edges; the drill's check box with its access key, and as an assistive tool changes it (MSAA's default
+action, UI Automation's Toggle, as far as Wine carries them out); nothing cut off; the record's reset; the page
+last shown where the record opens again. The cases run in order on one program.
 
     test_weak_keys.py MORVATO_EXE INSPECT_EXE [DPI]"""
 
@@ -13,7 +14,7 @@ import sys
 import test_practice
 from morvato_ui import SHORT, rect_of
 from test_record import COLUMNS, MENU, ROWS, TITLE, active_record, record
-from winharness import check_unclipped, wait_for
+from winharness import act_as_assistive_tool, check_unclipped, wait_for
 
 DPI = int(sys.argv[3]) if __name__ == "__main__" and len(sys.argv) > 3 else 96  # other tests import this one
 
@@ -250,6 +251,15 @@ def alt_w_ticks_the_drill_and_the_page_says_so(m):
     return m
 
 
+def an_assistive_tool_ticks_the_drill(m):
+    for checked, text in ((True, DRILL), (False, USUAL)):
+        act_as_assistive_tool(element(m, record(m), 2))
+        wait_for("the check box %s" % ("ticked" if checked else "cleared"),
+                 lambda: element(m, record(m), 2)["checked"] == checked)
+        wait_for("the page saying so", lambda: element(m, record(m), 3)["text"] == text)
+    return m
+
+
 def measured(m):
     """The record window with its texts measured inside the program."""
     return wait_for("the record window", lambda: next((w for w in m.windows(extents=True) if w["title"] == TITLE),
@@ -299,6 +309,8 @@ if __name__ == "__main__":
          the_pad_is_crisp),
         ("Alt+W ticks and clears the drill's check box; the page says which source is in force",
          alt_w_ticks_the_drill_and_the_page_says_so),
+        ("an assistive tool's default action or Toggle ticks and clears the drill's check box; the page follows",
+         an_assistive_tool_ticks_the_drill),
         ("the page 苦手なキー: no text cut off, every tab whole", nothing_cut_off),
         ("記録をリセット(&R) empties the page", reset_empties_the_page),
         ("the record opens again on the page last shown", it_opens_again_on_the_page_last_shown),

@@ -101,6 +101,11 @@ class Wine:
         """The text on the prefix's clipboard as a Windows program pastes it (CF_UNICODETEXT), or None."""
         return self._ask("--clipboard")["clipboard"]
 
+    def act(self, control, way):
+        """Acts on a control as an assistive tool does, by `way` (tests/wine/act.h): msaa, uia or click. Returns
+        {"act": way, "calls": [each call with its "hr" or "value"], "done": whether the action reported success}."""
+        return self._ask("--act %s %d" % (way, control["hwnd"]))
+
     def _ask(self, options):
         # A reader stuck in Wine (its hook waits on the program) is replaced once; the program is not at fault.
         for attempt in range(2):
@@ -200,6 +205,20 @@ class Program:
 
     def kill(self):
         harness.end_process(self.proc)
+
+
+def act_as_assistive_tool(control):
+    """Changes a check box as voice control, switch access or a screen reader does: MSAA's default action, else
+    UI Automation's Toggle pattern. Where this Wine carries out neither (Wine 8.0: oleacc gives a plain client
+    object whose accDoDefaultAction is E_NOTIMPL, and CUIAutomation is not registered), BM_CLICK posted to the
+    box from this other program: the click the box takes from outside. What each way did is printed."""
+    for way in ("msaa", "uia", "click"):
+        done = WINE.act(control, way)
+        print("  %s: %s" % (way, ", ".join("%s %s" % (c["call"], c.get("hr", c.get("value"))) for c in done["calls"])),
+              flush=True)
+        if done["done"]:
+            return way
+    raise AssertionError("no way to act on the box")
 
 
 BS_TYPEMASK, BS_AUTOCHECKBOX = 0xF, 3
