@@ -26,8 +26,9 @@ constexpr Element with(Element e, unsigned flags) {
 // clang-format off
 constexpr std::array<Element, elementCount> rows{{
     label("lblLessons", leftX, pageTop + 120, leftW, labelH, text::lessons),
-    withName(list("lstLessons", leftX, pageTop + 420, leftW, 3960, "", true, 0), text::lessons),
-    checkBox("chkGuide", leftX, pageTop + 4500, leftW, 300, text::guide, true, 4),
+    withName(list("lstLessons", leftX, pageTop + 420, leftW, 2820, "", true, 0), text::lessons),
+    checkBox("chkGuide", leftX, pageTop + 3360, leftW, 300, text::guide, true, 4),
+    label("lblTip", leftX, pageTop + 3840, leftW, 1800, text::homeTip),
 
     label("lblLesson", rightX, pageTop + 120, rightW, 510, text::choose),
     // Named 問題 for a screen reader, which reads the item itself as the label's description.

@@ -13,7 +13,7 @@ namespace lessons {
 
 // clang-format off
 #define MORVATO_FRMLESSONS_ELEMENTS(X)                                                                       \
-    X(lblLessons) X(lstLessons) X(chkGuide)                                                                  \
+    X(lblLessons) X(lstLessons) X(chkGuide) X(lblTip)                                                        \
     X(lblLesson) X(lblItem) X(lblEntry) X(txtEntry) X(cmdOK) X(lblProgress) X(lblFigures) X(lblVerdict)     \
     X(lblNumLock) X(picGuide) X(lblSpoken)                                                                   \
     X(lblResult) X(txtResult) X(cmdRetry) X(cmdNext) X(cmdClose)
@@ -28,6 +28,11 @@ namespace text {
 inline constexpr std::string_view title = "Morvatoのレッスン";
 inline constexpr std::string_view lessons = "レッスン";
 inline constexpr std::string_view guide = "キーの案内を表示する(&G)";
+// Before a lesson, where the hand rests.
+inline constexpr std::string_view homeTip =
+    "テンキーの 5 には小さな突起があります。右手の中指をそこに置き、人差し指を 4、薬指を 6 "
+    "に置くのがホームポジ"
+    "ションです。それぞれのキーを打つ指は、キーの案内に印で示しています。";
 inline constexpr std::string_view choose =
     "左の一覧からレッスンを選び、Enter キーを押すかダブルクリックすると始まります。";
 inline constexpr std::string_view item = "問題";

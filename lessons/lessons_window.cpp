@@ -53,6 +53,7 @@ void begin(platform::Window& w, Tutor& t, int lesson) {
     t.begin(lesson);
     const Run& r = *t.run();
     w.setText(+Id::lblLesson, titleText(*r.lesson));
+    w.setText(+Id::lblTip, std::string(r.lesson->tip));
     for (Id id : {Id::lblEntry, Id::txtEntry, Id::cmdOK, Id::cmdRetry, Id::cmdNext})
         w.setVisible(+id, true);
     w.setDefault(+Id::cmdOK);

@@ -219,7 +219,7 @@ void WindowImpl::annotate() {
             continue;
         if (!e.accessibleName.empty())
             win32::setAccessibleName(controls[i], e.accessibleName);
-        if (e.flags & Live)
+        if (e.flags & (Live | Announce)) // a label never shown that announces is a live region too
             win32::markLive(controls[i]);
         if (e.kind == Kind::Chart) {
             win32::markAsChart(controls[i]);

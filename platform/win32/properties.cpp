@@ -38,7 +38,7 @@ void WindowImpl::captionWritten(std::size_t i) {
     const Element& e = rows[i];
     if (e.flags & AutoSize)
         fitToCaption(i);
-    if (e.flags & Live)
+    if (e.flags & (Live | Announce))
         win32::announceCaption(controls[i]);
     for (std::size_t k = 0; k < rows.size(); ++k)
         if (rows[k].describedBy == e.name && controls[k])

@@ -38,7 +38,7 @@ struct Fixture {
         w.onKey(platform::Key::NumLockOff, [this] { ++numLockOff; });
         w.show();
         top->activateWindow();
-        QTest::qWaitForWindowActive(top);
+        static_cast<void>(QTest::qWaitForWindowActive(top)); // a test that needs it active checks for itself
     }
     template <class T> T* child(Row r) const { return top->findChild<T*>(platform::toQString(rows[r].name)); }
 };
