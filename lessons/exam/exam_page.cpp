@@ -47,6 +47,9 @@ std::string timeNews(const Examiner& e) {
     return s % 60 == 0 && s > 0 && s < whole ? "残り " + std::to_string(s / 60) + "分" : "";
 }
 
+// Beside the item, its number in the phase: the 問題 label holds the item alone.
+std::string numberText(const Examiner& e) { return std::to_string(e.number()) + "問目"; }
+
 std::string figuresText(const Examiner& e) {
     if (e.phase() == Phase::Practice)
         return "練習中（数えません）";
@@ -97,7 +100,7 @@ void showPhase(platform::Window& w, const Examiner& e, std::string_view news) {
         w.setText(+Id::lblSpoken, std::string(news) + "本番まで " + std::to_string(secondsLeft(e)));
         return;
     }
-    showItem(w, e.item(), std::to_string(e.number()), news);
+    showItem(w, e.item(), numberText(e), news);
 }
 
 } // namespace
@@ -128,7 +131,7 @@ void onExamAnswer(platform::Window& w, Examiner& e) {
     const std::string verdict = verdictText(a.correct, a.due);
     w.setText(+Id::lblVerdict, verdict);
     w.setText(+Id::lblFigures, figuresText(e));
-    showItem(w, e.item(), std::to_string(e.number()), verdict + "。");
+    showItem(w, e.item(), numberText(e), verdict + "。");
 }
 
 void onExamTick(platform::Window& w, Examiner& e) {
