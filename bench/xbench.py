@@ -8,15 +8,15 @@ alternating order so that machine noise falls on both. Answer latency: from a re
 to the verdict box's MapNotify, and from the Enter that closes the verdict to the new target's pixels on
 screen."""
 
-import os
 import statistics
 import subprocess
 import sys
 import time
 
-from Xlib import X, display
+from Xlib import X
 
 import xinput
+import xserver
 
 MORVATO, FLOOR = sys.argv[1:3]
 PAIRS = int(sys.argv[3]) if len(sys.argv) > 3 else 20
@@ -24,38 +24,13 @@ ANSWERS = int(sys.argv[4]) if len(sys.argv) > 4 else 40
 SETTLE = 1.0  # seconds after mapping before resident memory is read
 
 
-def start_xvfb():
-    r, w = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-noreset", "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=[w], stderr=subprocess.DEVNULL)
-    os.close(w)
-    with os.fdopen(r) as f:
-        num = f.readline().strip()
-    return xvfb, ":" + num
-
-
-xvfb, DISPLAY = start_xvfb()
-ENV = dict(os.environ, DISPLAY=DISPLAY, DBUS_SESSION_BUS_ADDRESS="disabled:", LANG="C.UTF-8",
-           XDG_RUNTIME_DIR=os.environ.get("XDG_RUNTIME_DIR", "/tmp"))
-d = display.Display(DISPLAY)
-root = d.screen().root
-root.change_attributes(event_mask=X.SubstructureNotifyMask)
-d.sync()
+xvfb, DISPLAY = xserver.start_xvfb()
+ENV = xserver.env(DISPLAY)
+d, root = xserver.connect(DISPLAY)
 
 
 def wait_map(size, timeout=10.0):
-    """The first MapNotify of a window of the given size; returns (time, window)."""
-    end = time.perf_counter() + timeout
-    while time.perf_counter() < end:
-        while d.pending_events():
-            ev = d.next_event()
-            t = time.perf_counter()
-            if ev.type == X.MapNotify:
-                g = ev.window.get_geometry()
-                if size is None or (g.width, g.height) == size:
-                    return t, ev.window
-        time.sleep(0.0002)
-    raise TimeoutError("no window mapped")
+    return xserver.wait_map(d, size, timeout)
 
 
 def resident_kb(pid):

@@ -16,3 +16,10 @@ def click(d, x, y):
     xtest.fake_input(d, X.ButtonPress, 1)
     xtest.fake_input(d, X.ButtonRelease, 1)
     d.flush()
+
+
+def keycode(d, code):
+    """A key by its key code: the keypad's keys are the same keys whatever Num Lock makes of them."""
+    xtest.fake_input(d, X.KeyPress, code)
+    xtest.fake_input(d, X.KeyRelease, code)
+    d.flush()
