@@ -75,6 +75,7 @@ void finishExam(platform::Window& w, const Examiner& e) {
     showEntry(w, false);
     w.setText(+Id::lblItem, "終了");
     w.setText(+Id::lblProgress, "");
+    w.setText(+Id::lblVerdict, ""); // the last item's, which the result now stands for
     w.setText(+Id::lblClock, std::to_string(r.minutes) + "分の検定が終わりました");
     showResultBoxes(w, &r);
     w.setText(+Id::lblExamBest, bestText(e));

@@ -5,8 +5,7 @@
 // of column names. Then one line an answer, its fields separated by tabs:
 //
 //   日時   local date and time with the UTC offset in force then, "2026-12-13T10:15:30+09:00"
-//   モード what the answer was given in: "標準難易度" or "高難易度" (the scoreboard's own words for the
-//   modes),
+//   モード what the answer was given in: "標準難易度" or "高難易度" (the scoreboard's words),
 //          "レッスン1" to "レッスン9", "検定の練習", "検定5分" or "検定1分"
 //   問題   the target: 1 to 15 digits in the practice; in a lesson or a test 1 to 24 of the keypad's
 //          characters (digits and . - / + *), written as the entry is
@@ -15,9 +14,8 @@
 //   打鍵数 its keystrokes: the entry's characters and one for Enter
 //   正誤   "正解" or "不正解"; for the item of a test on screen when its time ran out, "時間切れ" (it counts
 //          for nothing, and tells a test that ran its time from one stopped or cut short)
-//   開始   a lesson's or a test's answers only: when the lesson or test began, as 日時 is written; the
-//   answers
-//          of one lesson or test share it
+//   開始   a lesson's or a test's answers only: when the lesson or test began, as 日時 is written;
+//          the answers of one lesson or test share it
 //
 // Version 1 had no lessons or tests: its lines are the practice's, seven fields, and read as they always did.
 // Practice answers are still written in seven fields, so that version reads them too; it refuses the lines of
