@@ -50,6 +50,12 @@ void onCloseClick(platform::Window& w, Examiner& e, platform::MessageBox& box) {
         w.close();
 }
 
+bool testStoppedForLesson(platform::Window& w, Examiner& e, platform::MessageBox& box) {
+    if (e.phase() != Examiner::Phase::Idle)
+        onExamStop(w, e, box);
+    return e.phase() == Examiner::Phase::Idle;
+}
+
 void LessonsWindow::open(platform::Focus focus) {
     if (loaded()) {
         window_->raise(focus);
@@ -61,16 +67,26 @@ void LessonsWindow::open(platform::Focus focus) {
     Tutor& t = tutor_;
     Examiner& e = examiner_;
     w.onEvent(+Id::tabPages, [&w, &page = page_, &t] { onPageClick(w, page, t); });
-    w.onEvent(+Id::lstLessons, [&w, &t] { onLessonChosen(w, t); });
-    w.onEvent(+Id::cmdRetry, [&w, &t] { onRetryClick(w, t); });
-    w.onEvent(+Id::cmdNext, [&w, &t] { onNextClick(w, t); });
+    platform::MessageBox& box = services_.messageBox;
+    w.onEvent(+Id::lstLessons, [&w, &t, &e, &box] {
+        if (testStoppedForLesson(w, e, box))
+            onLessonChosen(w, t);
+    });
+    w.onEvent(+Id::cmdRetry, [&w, &t, &e, &box] {
+        if (testStoppedForLesson(w, e, box))
+            onRetryClick(w, t);
+    });
+    w.onEvent(+Id::cmdNext, [&w, &t, &e, &box] {
+        if (testStoppedForLesson(w, e, box))
+            onNextClick(w, t);
+    });
     w.onEvent(+Id::cmdExam5, [&w, &t, &e] { onExamClick(w, t, e, 5); });
     w.onEvent(+Id::cmdExam1, [&w, &t, &e] { onExamClick(w, t, e, 1); });
     w.onEvent(+Id::cmdOK, [&w, &t, &e] { onAnswerClick(w, t, e); });
     w.onChange(+Id::txtEntry, [&w] { onEntryChange(w); });
     w.onKey(platform::Key::NumLockOff, [&w] { onNumLockOff(w); });
     w.onEvent(+Id::chkGuide, [&w] { onGuideClick(w); });
-    w.onEvent(+Id::cmdClose, [&w, &e, &box = services_.messageBox] { onCloseClick(w, e, box); });
+    w.onEvent(+Id::cmdClose, [&w, &e, &box] { onCloseClick(w, e, box); });
     // A test runs only while the window is open: closing it stops the test, which then scores nothing.
     e.ticked = [&w, &e] { onExamTick(w, e); };
     w.onClosed([&e] {

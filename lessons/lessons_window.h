@@ -28,6 +28,9 @@ void onEntryChange(platform::Window& w);
 // A key of the keypad arrived as a key that moves the caret.
 void onNumLockOff(platform::Window& w);
 void onGuideClick(platform::Window& w);
+// A lesson chosen while a test goes on: the question whether to stop the test; true once no test runs, and
+// the lesson may begin.
+bool testStoppedForLesson(platform::Window& w, Examiner& e, platform::MessageBox& box);
 // 閉じる, or Esc: during a test, the question whether to stop it; otherwise the window closes.
 void onCloseClick(platform::Window& w, Examiner& e, platform::MessageBox& box);
 

@@ -110,6 +110,30 @@ private slots:
         QCOMPARE(p.services.messageBox.shown.size(), std::size_t{2});
         QVERIFY(p.lessonsWindow.window() == nullptr);
     }
+
+    // The lessons' page stays at hand during a test, and a lesson chosen there first asks to stop the test:
+    // the two never run at once, sharing the item and the entry.
+    void aLessonChosenDuringATestAsksFirst() {
+        Program p;
+        p.click(Id::cmdExam1);
+        for (int s = 0; s < 5; ++s)
+            p.second();
+        QTabBar* pages = p.child<QTabBar>(Id::tabPages);
+        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(0).center());
+        QWidget* list = p.child(Id::lstLessons);
+        list->setFocus();
+
+        QTest::keyClick(list, Qt::Key_Return); // 「いいえ」: the test goes on
+        QCOMPARE(p.services.messageBox.shown.size(), std::size_t{1});
+        QCOMPARE(p.text(Id::lblProgress), std::string("1問目"));
+        QCOMPARE(p.examiner.phase(), lessons::Examiner::Phase::Main);
+
+        p.services.messageBox.answers.push_back(true);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(p.examiner.phase(), lessons::Examiner::Phase::Idle);
+        QCOMPARE(p.text(Id::lblProgress), std::string("1/20"));
+        QCOMPARE(p.text(Id::lblLesson).substr(0, std::string("レッスン1").size()), std::string("レッスン1"));
+    }
 };
 
 QTEST_MAIN(LessonsWindowTest)
