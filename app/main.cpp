@@ -2,6 +2,7 @@
 // dialog, the practice record and the lessons it opens are built here and live until the process ends.
 
 #include "about/about.h"
+#include "lessons/exam/examiner.h"
 #include "lessons/lessons_window.h"
 #include "lessons/tutor.h"
 #include "platform/application.h"
@@ -34,7 +35,8 @@ private:
 struct Program {
     explicit Program(platform::Services& s)
         : about(s.timers), drill(record.slips(), drillRandom), keeper(s), tracker(s.clock, record),
-          recordWindow(s, record, drill, keeper), tutor(s.clock, record, keeper), lessonsWindow(s, tutor),
+          recordWindow(s, record, drill, keeper), tutor(s.clock, record, keeper),
+          examiner(s.clock, s.timers, record, keeper), lessonsWindow(s, tutor, examiner),
           end(s.processEnd, keeper), practiceServices{s.messageBox, s.random,    end,      s.timers,
                                                       s.clock,      s.clipboard, s.storage},
           form1(practiceServices, [this] { about.open(); },
@@ -42,6 +44,7 @@ struct Program {
                  [this](platform::Focus focus) { lessonsWindow.open(focus); }}) {
         tracker.changed = [this] { recordWindow.refresh(); };
         tutor.answered = [this] { recordWindow.refresh(); };
+        examiner.answered = [this] { recordWindow.refresh(); };
         tracker.answered = [this](const record::Tracker::Answered& a) { keeper.answered(a); };
         keeper.changed = [this] { recordWindow.refreshHistory(); };
         form1.window().show();
@@ -55,6 +58,7 @@ struct Program {
     record::Tracker tracker;
     record::RecordWindow recordWindow;
     lessons::Tutor tutor;
+    lessons::Examiner examiner;
     lessons::LessonsWindow lessonsWindow;
     EndAfterFlush end;
     platform::Services practiceServices;

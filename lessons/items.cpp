@@ -65,8 +65,7 @@ std::string Items::item(const Lesson& lesson) {
             s = sum();
             break;
         case Shape::Mixture:
-            s = mixture(lesson);
-            break;
+            return mixed(lesson.longest);
         }
         if (!hasTriple(s))
             return s;
@@ -137,17 +136,26 @@ std::string Items::sum() {
     return s;
 }
 
-std::string Items::mixture(const Lesson& lesson) {
-    switch (between(0, 4)) {
-    case 0:
-    case 1:
-        return digits(between(4, lesson.longest));
-    case 2:
-        return amount();
-    case 3:
-        return code();
-    default:
-        return sum();
+std::string Items::mixed(int longest) {
+    for (;;) {
+        std::string s;
+        switch (between(0, 4)) {
+        case 0:
+        case 1:
+            s = digits(between(4, longest));
+            break;
+        case 2:
+            s = amount();
+            break;
+        case 3:
+            s = code();
+            break;
+        default:
+            s = sum();
+            break;
+        }
+        if (!hasTriple(s))
+            return s;
     }
 }
 

@@ -22,6 +22,8 @@ public:
 
     // The items of one lesson, itemsPerLesson of them.
     std::vector<std::string> draw(const Lesson& lesson);
+    // One item of a mixture of every shape: plain numbers of 4 to `longest` digits, amounts, codes and sums.
+    std::string mixed(int longest);
 
 private:
     std::string item(const Lesson& lesson);
@@ -30,7 +32,6 @@ private:
     std::string amount();
     std::string code();
     std::string sum();
-    std::string mixture(const Lesson& lesson);
     int between(int low, int high); // low to high, each as likely
     char pick(std::string_view from);
 

@@ -25,34 +25,55 @@ constexpr Element with(Element e, unsigned flags) {
 
 // clang-format off
 constexpr std::array<Element, elementCount> rows{{
+    tabs("tabPages", 120, 60, 10560, 420, text::pageTabs, 15),
+
     label("lblLessons", leftX, pageTop + 120, leftW, labelH, text::lessons),
     withName(list("lstLessons", leftX, pageTop + 420, leftW, 2820, "", true, 0), text::lessons),
-    checkBox("chkGuide", leftX, pageTop + 3360, leftW, 300, text::guide, true, 4),
-    label("lblTip", leftX, pageTop + 3840, leftW, 1800, text::homeTip),
-
+    label("lblTip", leftX, pageTop + 3360, leftW, 2280, text::homeTip),
     label("lblLesson", rightX, pageTop + 120, rightW, 510, text::choose),
+    label("lblResult", leftX, pageTop + 6315, 720, labelH, text::result),
+    withName(textBox("txtResult", leftX + 720, pageTop + 6300, 10560 - 720, 300, "—", true, 7, ReadOnly),
+             text::result),
+    button("cmdRetry", leftX, pageTop + 6720, 2400, 375, text::retry, false, 8),
+    button("cmdNext", leftX + 2520, pageTop + 6720, 2400, 375, text::next, false, 9),
+
+    button("cmdExam5", leftX, pageTop + 120, 2460, 375, text::exam5, false, 1),
+    button("cmdExam1", leftX + 2580, pageTop + 120, 2460, 375, text::exam1, false, 2),
+    label("lblExamAbout", leftX, pageTop + 600, leftW, 1290, text::examAbout, false),
+    label("lblClock", rightX, pageTop + 120, rightW, 510, "", false, NoFlags, {"", 14}),
+    label("lblCharacters", leftX, pageTop + 2055, 1560, labelH, text::characters, false),
+    withName(textBox("txtCharacters", leftX + 1560, pageTop + 2040, 960, 300, "—", false, 10,
+                     ReadOnly | AlignRight), text::characters),
+    label("lblRight", leftX + 2640, pageTop + 2055, 1440, labelH, text::right, false),
+    withName(textBox("txtRight", leftX + 4080, pageTop + 2040, 960, 300, "—", false, 11, ReadOnly | AlignRight),
+             text::right),
+    label("lblSpeed", leftX, pageTop + 2475, 1560, labelH, text::speed, false),
+    withName(textBox("txtSpeed", leftX + 1560, pageTop + 2460, 960, 300, "—", false, 12, ReadOnly | AlignRight),
+             text::speed),
+    label("lblGrade", leftX + 2640, pageTop + 2475, 1440, labelH, text::gradeLabel, false),
+    withName(textBox("txtGrade", leftX + 4080, pageTop + 2460, 960, 300, "—", false, 13, ReadOnly | AlignRight),
+             text::grade, "lblGradeNote"),
+    label("lblGradeNote", leftX, pageTop + 2940, leftW, 1560, text::gradeNote, false),
+    label("lblExamBest", leftX, pageTop + 4620, leftW, 510, "", false),
+
+    label("lblProgress", rightX, pageTop + 870, 840, labelH, ""),
     // Named 問題 for a screen reader, which reads the item itself as the label's description.
-    withName(label("lblItem", rightX, pageTop + 690, rightW, 600, "", true, Border, {"", 20}), text::item,
-             "lblItem"),
+    withName(label("lblItem", rightX + 840, pageTop + 690, rightW - 840, 600, "", true, Border, {"", 20}),
+             text::item, "lblItem"),
     label("lblEntry", rightX, pageTop + 1440, 600, labelH, text::entry, false),
-    withName(textBox("txtEntry", rightX + 600, pageTop + 1425, 3360, 300, "", false, 1), text::entry,
+    withName(textBox("txtEntry", rightX + 600, pageTop + 1425, 3360, 300, "", false, 3), text::entry,
              "lblSpoken"),
-    button("cmdOK", rightX + 4080, pageTop + 1395, 1200, 375, "OK", false, 2, Default),
-    label("lblProgress", rightX, pageTop + 1920, 1200, labelH, ""),
-    label("lblFigures", rightX + 1200, pageTop + 1920, rightW - 1200, labelH, ""),
+    button("cmdOK", rightX + 4080, pageTop + 1395, 1200, 375, "OK", false, 4, Default),
+    label("lblFigures", rightX, pageTop + 1920, rightW, labelH, ""),
     with(label("lblVerdict", rightX, pageTop + 2280, rightW, labelH, ""), Live),
     hidden(with(label("lblNumLock", rightX, pageTop + 2640, rightW, 510, text::numLock), Live)),
-    withName(chart("picGuide", rightX, pageTop + 3240, rightW, 2880, 3), text::guideName),
+    withName(chart("picGuide", rightX, pageTop + 3240, rightW, 2880, 5), text::guideName),
+    checkBox("chkGuide", leftX, pageTop + 5820, leftW, 300, text::guide, true, 6),
     // What a screen reader says as each item comes: the last verdict, the item, the key to begin with; and
-    // the Num Lock warning. It describes the entry box too, so the item is heard again with the box.
+    // the Num Lock warning, the time left, the result. It describes the entry box too, so the item is heard
+    // again with the box.
     hidden(with(label("lblSpoken", rightX, pageTop + 2280, rightW, labelH, ""), Announce)),
-
-    label("lblResult", leftX, pageTop + 6315, 720, labelH, text::result),
-    withName(textBox("txtResult", leftX + 720, pageTop + 6300, 10560 - 720, 300, "—", true, 5, ReadOnly),
-             text::result),
-    button("cmdRetry", leftX, pageTop + 6720, 2400, 375, text::retry, false, 6),
-    button("cmdNext", leftX + 2520, pageTop + 6720, 2400, 375, text::next, false, 7),
-    button("cmdClose", 9360, pageTop + 6720, 1320, 375, "閉じる", true, 8, Cancel),
+    button("cmdClose", 9360, pageTop + 6720, 1320, 375, "閉じる", true, 14, Cancel),
 }};
 // clang-format on
 
@@ -61,5 +82,13 @@ static_assert(rowsMatchNames(rows, elementNames), "each row must sit at the inde
 } // namespace
 
 const std::array<Element, elementCount> frmLessonsElements = rows;
+
+std::optional<Page> pageOf(Id id) {
+    if (+id >= +Id::lblLessons && +id <= +Id::cmdNext)
+        return Page::Lessons;
+    if (+id >= +Id::cmdExam5 && +id <= +Id::lblExamBest)
+        return Page::Exam;
+    return std::nullopt;
+}
 
 } // namespace lessons

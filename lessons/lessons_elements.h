@@ -1,31 +1,45 @@
 #pragma once
-// The lessons window's element table. On the left the list of lessons and the guide's check box; on the right
-// the lesson being typed: its title, the item (問題) in large type, the entry box (入力) with its OK button,
-// how far it has come and how fast and exactly, the last item's verdict, the warning that Num Lock is off,
-// and the key guide; along the bottom the result (結果) and the buttons. Rows sit at the index of their Id.
+// The lessons window's element table: a tab strip over two pages, レッスン and 検定. On the right of both,
+// what is being typed: the item (問題) in large type with its number, the entry box (入力) with its OK
+// button, the running figures, the last item's verdict, the warning that Num Lock is off, and the key guide;
+// at the bottom the guide's check box and 閉じる. The page レッスン adds on the left the list of lessons and
+// a tip, above the item the lesson's title, and at the bottom the result (結果) with もう一度 and
+// 次のレッスンへ. The page 検定 adds the buttons that begin a test, what it is, its result and grade, and
+// above the item the time left. Rows sit at the index of their Id.
 
 #include "platform/element_table.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace lessons {
 
 // clang-format off
 #define MORVATO_FRMLESSONS_ELEMENTS(X)                                                                       \
-    X(lblLessons) X(lstLessons) X(chkGuide) X(lblTip)                                                        \
-    X(lblLesson) X(lblItem) X(lblEntry) X(txtEntry) X(cmdOK) X(lblProgress) X(lblFigures) X(lblVerdict)     \
-    X(lblNumLock) X(picGuide) X(lblSpoken)                                                                   \
-    X(lblResult) X(txtResult) X(cmdRetry) X(cmdNext) X(cmdClose)
+    X(tabPages)                                                                                              \
+    X(lblLessons) X(lstLessons) X(lblTip) X(lblLesson) X(lblResult) X(txtResult) X(cmdRetry) X(cmdNext)     \
+    X(cmdExam5) X(cmdExam1) X(lblExamAbout) X(lblClock) X(lblCharacters) X(txtCharacters) X(lblRight)       \
+    X(txtRight) X(lblSpeed) X(txtSpeed) X(lblGrade) X(txtGrade) X(lblGradeNote) X(lblExamBest)              \
+    X(lblProgress) X(lblItem) X(lblEntry) X(txtEntry) X(cmdOK) X(lblFigures) X(lblVerdict) X(lblNumLock)   \
+    X(picGuide) X(chkGuide) X(lblSpoken) X(cmdClose)
 
 MORVATO_DECLARE_ELEMENT_IDS(MORVATO_FRMLESSONS_ELEMENTS)
 // clang-format on
+
+// The window's pages, in the order of their tabs; the strip, the item, the entry, the guide and 閉じる belong
+// to both.
+enum class Page : std::uint8_t { Lessons, Exam };
+// The page an element is on, or nothing for those on both.
+std::optional<Page> pageOf(Id id);
 
 extern const std::array<platform::Element, elementCount> frmLessonsElements;
 extern const platform::Frame frmLessonsFrame;
 
 namespace text {
 inline constexpr std::string_view title = "Morvatoのレッスン";
+inline constexpr std::string_view pageTabs = "レッスン\t検定";
 inline constexpr std::string_view lessons = "レッスン";
 inline constexpr std::string_view guide = "キーの案内を表示する(&G)";
 // Before a lesson, where the hand rests.
@@ -41,6 +55,24 @@ inline constexpr std::string_view guideName = "キーの案内";
 inline constexpr std::string_view result = "結果";
 inline constexpr std::string_view retry = "もう一度(&A)";
 inline constexpr std::string_view next = "次のレッスンへ(&N)";
+inline constexpr std::string_view exam5 = "5分検定を始める(&S)";
+inline constexpr std::string_view exam1 = "1分で試す(&Q)";
+inline constexpr std::string_view examAbout = "郵便番号・電話番号・日付・金額・計算式などの数字を、1 "
+                                              "問ずつ打って Enter を押すテストです。1 文字でも違うと、そ"
+                                              "の問題は 0 文字になります。5分検定は、1 分間の練習のあと "
+                                              "3・2・1 で本番の 5 分間が始まります。途中でやめると"
+                                              "きは Esc キーを押します。";
+inline constexpr std::string_view characters = "文字数";
+inline constexpr std::string_view right = "正答数/解答数";
+inline constexpr std::string_view speed = "打鍵/分";
+inline constexpr std::string_view grade = "級";
+inline constexpr std::string_view gradeLabel = "級（目安）";
+inline constexpr std::string_view gradeNote =
+    "級は、公表されている数値の検定の基準（5 分間に正しく打った文字数が S 1,200・A 1,000・B 800・C 600 "
+    "以上、D はそ"
+    "れ未満）に合わせた目安で、公式の結果ではありません。1 分のときは 5 分の 1 の文字数で見ます。C "
+    "は仕事で求められ"
+    "る水準とされています。";
 inline constexpr std::string_view numLock =
     "Num Lock がオフです。テンキーの数字が入力されません。Num Lock キーを押してオンにしてください。";
 } // namespace text

@@ -1,10 +1,12 @@
 #pragma once
-// The lessons window frmLessons, beside the practice window: the nine lessons in a list, the lesson under way
-// with its key guide, the result. Modeless and single: opening it again brings it to the front. It is built
-// when first opened and unloaded when closed; the progress through the lessons lasts for the run. An event
-// travels as in the other windows: widget -> platform::Window -> one handler here, which reads and writes
-// elements and moves the Tutor on. Feedback stays in the window: no message box opens for an answer.
+// The lessons window frmLessons, beside the practice window: the page レッスン with the nine lessons and the
+// page 検定 with the timed test, sharing the item, the entry box and the key guide. Modeless and single:
+// opening it again brings it to the front, on the page last shown. It is built when first opened and unloaded
+// when closed; the progress through the lessons and the tests' results last for the run. An event travels as
+// in the other windows: widget -> platform::Window -> one handler, which reads and writes elements and moves
+// the Tutor or the Examiner on. Feedback stays in the window: no message box opens for an answer.
 
+#include "lessons/exam/examiner.h"
 #include "lessons/lessons_elements.h"
 #include "lessons/tutor.h"
 #include "platform/services.h"
@@ -14,25 +16,25 @@
 
 namespace lessons {
 
-// The window as it stands between lessons, before the first and after one ends.
-void showIdle(platform::Window& w, const Tutor& t);
-// Enter or a double-click on a lesson in the list: that lesson begins.
-void onLessonChosen(platform::Window& w, Tutor& t);
-// OK, or Enter in the entry box: the item is judged, and the next one shown, or the result.
-void onAnswerClick(platform::Window& w, Tutor& t);
-void onRetryClick(platform::Window& w, Tutor& t);
-void onNextClick(platform::Window& w, Tutor& t);
+// Shows the elements of one page and hides those of the other.
+void showPage(platform::Window& w, Page page, const Tutor& t);
+// Another tab chosen: its page, which the window opens on next time too.
+void onPageClick(platform::Window& w, Page& shown, const Tutor& t);
+// OK, or Enter in the entry box: the test's item while a test goes on, else the lesson's.
+void onAnswerClick(platform::Window& w, Tutor& t, Examiner& e);
 // Every change the user makes to the entry: the guide shows the next key, and digits end the Num Lock
 // warning.
-void onEntryChange(platform::Window& w, const Tutor& t);
+void onEntryChange(platform::Window& w);
 // A key of the keypad arrived as a key that moves the caret.
 void onNumLockOff(platform::Window& w);
 void onGuideClick(platform::Window& w);
-void onCloseClick(platform::Window& w);
+// 閉じる, or Esc: during a test, the question whether to stop it; otherwise the window closes.
+void onCloseClick(platform::Window& w, Examiner& e, platform::MessageBox& box);
 
 class LessonsWindow {
 public:
-    LessonsWindow(platform::Services& services, Tutor& tutor) : services_(services), tutor_(tutor) {}
+    LessonsWindow(platform::Services& services, Tutor& tutor, Examiner& examiner)
+        : services_(services), tutor_(tutor), examiner_(examiner) {}
 
     // Focus::Keep leaves the keys where they are (F3 in the practice window), as F2 does for the record.
     void open(platform::Focus focus);
@@ -44,6 +46,8 @@ private:
 
     platform::Services& services_;
     Tutor& tutor_;
+    Examiner& examiner_;
+    Page page_ = Page::Lessons; // the page last shown, for the next opening
     std::unique_ptr<platform::Window> window_;
 };
 

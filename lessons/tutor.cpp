@@ -10,6 +10,7 @@ using record::history::Activity;
 
 void Tutor::begin(int lesson) {
     const Lesson& l = lessons::lesson(lesson);
+    last_ = lesson;
     run_ = Run{&l, items_.draw(l), 0, {}, clock_.nowMs(), keeper_.now()};
 }
 

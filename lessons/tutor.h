@@ -39,6 +39,10 @@ public:
 
     // Begins lesson n (1 to 9) afresh with new items.
     void begin(int lesson);
+    // Leaves the lesson under way unfinished (a test takes the window's typing).
+    void abandon() { run_.reset(); }
+    // The lesson begun last, 0 before the first.
+    int last() const { return last_; }
     // Judges the entry against the item on screen, keeps the answer and moves on; true when it was right.
     bool answer(std::string_view entry);
 
@@ -59,6 +63,7 @@ private:
     Items items_{random_};
     Progress progress_;
     std::optional<Run> run_;
+    int last_ = 0;
     bool historyRead_ = false;
 };
 

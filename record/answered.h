@@ -17,6 +17,7 @@ struct Answered {
     bool correct;
     std::string_view target, entry;
     std::optional<history::Timestamp> started = {}; // a lesson's or a test's: when it began
+    bool timeUp = false;                            // a test's item on screen when its time ran out
 };
 
 } // namespace record

@@ -1,5 +1,7 @@
 #include "record/record_elements.h"
 
+#include "record/history/tests.h"
+
 namespace record {
 
 using namespace platform;
@@ -144,8 +146,10 @@ constexpr std::array<Element, elementCount> rows{{
              "最高の速さ"),
     label("lblSinceLast", 3480, pageTop + 1815, 2640, labelHeight, "", false),
     label("lblUnreadable", 6240, pageTop + 1815, 2040, labelHeight, "", false),
-    hidden(withName(chart("picDays", 120, pageTop + 2160, 8160, 1920, 47), text::daysChart)),
-    withName(table("tblDays", 120, pageTop + 4200, 8160, 2040, text::daysHeadings, false, 48), text::daysTable),
+    hidden(withName(chart("picDays", 120, pageTop + 2160, 8160, 1440, 47), text::daysChart)),
+    withName(table("tblDays", 120, pageTop + 3720, 8160, 1320, text::daysHeadings, false, 48), text::daysTable),
+    label("lblTests", 120, pageTop + 5115, 8160, labelHeight, text::tests, false),
+    withName(table("tblTests", 120, pageTop + 5400, 8160, 960, history::testsHeadings, false, 49), text::tests),
 
     button("cmdCopy", 120, pageTop + 6420, 2100, 375, "記録をコピー(&C)", true, 60),
     button("cmdReset", 2340, pageTop + 6420, 2100, 375, "記録をリセット(&R)", true, 61),
@@ -165,7 +169,7 @@ std::optional<Page> pageOf(Id id) {
         return Page::Speed;
     if (+id >= +Id::lblPad && +id <= +Id::lblConfusion5)
         return Page::WeakKeys;
-    if (+id >= +Id::chkKeep && +id <= +Id::tblDays)
+    if (+id >= +Id::chkKeep && +id <= +Id::tblTests)
         return Page::History;
     return std::nullopt;
 }

@@ -33,7 +33,7 @@ namespace record {
     X(lblConfusions) X(lblConfusion1) X(lblConfusion2) X(lblConfusion3) X(lblConfusion4) X(lblConfusion5)    \
     X(chkKeep) X(cmdFolder) X(lblPath) X(txtPath) X(lblKeeping)                                              \
     X(lblDays) X(txtDays) X(lblAllAnswers) X(txtAllAnswers) X(lblBest) X(txtBest) X(lblSinceLast)            \
-    X(lblUnreadable) X(picDays) X(tblDays)                                                                   \
+    X(lblUnreadable) X(picDays) X(tblDays) X(lblTests) X(tblTests)                                           \
     X(cmdCopy) X(cmdReset) X(cmdClose)
 
 MORVATO_DECLARE_ELEMENT_IDS(MORVATO_FRMRECORD_ELEMENTS)
@@ -81,6 +81,7 @@ inline constexpr std::string_view notKept = "このパソコンには記録を�
 inline constexpr std::string_view daysChart = "練習日ごとの速さと正解率（直近30日）";
 inline constexpr std::string_view daysTable = "練習日ごとの記録";
 inline constexpr std::string_view daysHeadings = "日付\t解答数\t正解率\t速さ（打鍵/分）\t1問の時間";
+inline constexpr std::string_view tests = "検定の記録";
 inline constexpr std::string_view drillTargets =
     "いまの出題: 苦手なキーを多めに（数字ごとの重み＝(ミス＋1)÷(出題＋2)）";
 } // namespace text

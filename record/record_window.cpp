@@ -1,13 +1,14 @@
 #include "record/record_window.h"
 
 #include "app/identity.h"
-#include "record/speed/chart.h"
 #include "record/history/chart.h"
 #include "record/history/status.h"
+#include "record/history/tests.h"
 #include "record/history/texts.h"
+#include "record/speed/chart.h"
+#include "record/texts.h"
 #include "record/weak_keys/pad.h"
 #include "record/weak_keys/slip_texts.h"
-#include "record/texts.h"
 
 namespace record {
 
@@ -60,12 +61,18 @@ void showHistory(platform::Window& w, HistoryKeeper& keeper) {
     w.setDrawing(+Id::picDays, history::drawDaysChart(days, chart.width, chart.height));
     w.setText(+Id::picDays, history::describeDaysChart(days));
     w.setText(+Id::tblDays, history::daysCopyText(days));
+    const std::vector<history::TestResult> tests = history::testsOf(reader.runs());
+    w.setText(+Id::lblTests, std::string(text::tests) + "　最高: " + history::bestTestsText(tests));
+    w.setText(+Id::tblTests, history::testsTableText(tests));
 }
 
 void onCopyClick(const Record& r, HistoryKeeper& keeper, platform::Clipboard& clipboard) {
     std::string text = copyText(r);
-    if (keeper.loaded())
+    if (keeper.loaded()) {
         text += "\n" + std::string(text::daysTable) + "\n" + history::daysCopyText(keeper.days().days());
+        text += "\n" + std::string(text::tests) + "\n" +
+                history::testsTableText(history::testsOf(keeper.days().runs()));
+    }
     clipboard.setText(spreadsheetText(text));
 }
 

@@ -27,6 +27,7 @@ struct RunScore {
     std::int64_t rightCharacters = 0; // the characters of the targets typed exactly, Enter not counted
     Tally tally;
     std::array<std::int64_t, slipKeys> slipsOn{}; // per key due: typed wrong, left out or swapped
+    bool timeUp = false; // a test that ran its time, as against one stopped or cut short
 
     void add(std::string_view target, std::string_view entry, std::int64_t ms, bool correct);
 

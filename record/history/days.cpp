@@ -93,7 +93,10 @@ void Reader::takeRun(std::string_view line) {
         runs_.push_back({e->activity, *e->started, {}});
         it = runs_.rbegin();
     }
-    it->score.add(e->target, e->entry, e->ms, e->correct);
+    if (e->timeUp)
+        it->score.timeUp = true;
+    else
+        it->score.add(e->target, e->entry, e->ms, e->correct);
 }
 
 std::vector<Day> Reader::days() const {

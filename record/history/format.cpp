@@ -11,7 +11,8 @@ constexpr std::string_view columnsRow = "日時\tモード\t問題\t入力\tミ�
 constexpr std::array<std::string_view, 2> modeWords = {"標準難易度", "高難易度"};
 constexpr std::string_view lessonWord = "レッスン", testWord = "検定", minutesWord = "分",
                            testPracticeWord = "検定の練習";
-constexpr std::array<std::string_view, 2> verdictWords = {"不正解", "正解"};
+// The last, a test's item on screen when its time ran out: answered neither right nor wrong.
+constexpr std::array<std::string_view, 3> verdictWords = {"不正解", "正解", "時間切れ"};
 // A practice answer's fields; a lesson's or a test's have its start besides.
 constexpr std::size_t practiceFields = 7, mostFields = 8;
 constexpr std::size_t maxTargetDigits = 15, maxTargetCharacters = 24, maxMsDigits = 15, maxKeysDigits = 6;
@@ -211,7 +212,10 @@ std::optional<Fields> readFields(std::string_view line) {
         return std::nullopt;
     if (!activity->practice() && !(out.started = readIso(f[7])))
         return std::nullopt;
-    out.counted = {*when, *activity, *ms, static_cast<int>(*keys), *verdict == 1};
+    const bool timeUp = *verdict == 2;
+    if (timeUp && activity->kind != Activity::Kind::Test)
+        return std::nullopt;
+    out.counted = {*when, *activity, *ms, static_cast<int>(*keys), *verdict == 1, timeUp};
     out.target = f[2];
     out.entry = f[3];
     return out;
@@ -349,7 +353,7 @@ std::string line(const Entry& e) {
     out += '\t';
     out += std::to_string(e.keys);
     out += '\t';
-    out += verdictWords[e.correct ? 1 : 0];
+    out += verdictWords[e.timeUp ? 2 : e.correct ? 1 : 0];
     if (e.started) {
         out += '\t';
         out += isoText(*e.started);
@@ -363,8 +367,8 @@ std::optional<Entry> parse(std::string_view text) {
     if (!f)
         return std::nullopt;
     const Counted& c = f->counted;
-    return Entry{c.when,    c.activity, *unescape(f->target), *unescape(f->entry), c.ms, c.keys,
-                 c.correct, f->started};
+    return Entry{c.when,     c.activity, *unescape(f->target), *unescape(f->entry), c.ms, c.keys, c.correct,
+                 f->started, c.timeUp};
 }
 
 std::optional<Counted> parseCounted(std::string_view text) {

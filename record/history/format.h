@@ -13,7 +13,8 @@
 //   入力   what the entry box held, escaped (below)
 //   ミリ秒 the answer's time in milliseconds
 //   打鍵数 its keystrokes: the entry's characters and one for Enter
-//   正誤   "正解" or "不正解"
+//   正誤   "正解" or "不正解"; for the item of a test on screen when its time ran out, "時間切れ" (it counts
+//          for nothing, and tells a test that ran its time from one stopped or cut short)
 //   開始   a lesson's or a test's answers only: when the lesson or test began, as 日時 is written; the
 //   answers
 //          of one lesson or test share it
@@ -87,7 +88,8 @@ struct Entry {
     std::int64_t ms = 0;
     int keys = 0;
     bool correct = false;
-    std::optional<Timestamp> started; // a lesson's or a test's answers: when it began
+    std::optional<Timestamp> started = {}; // a lesson's or a test's answers: when it began
+    bool timeUp = false;                   // a test's item on screen when its time ran out
     bool operator==(const Entry&) const = default;
 };
 
@@ -115,6 +117,7 @@ struct Counted {
     std::int64_t ms = 0;
     int keys = 0;
     bool correct = false;
+    bool timeUp = false;
 };
 std::optional<Counted> parseCounted(std::string_view line);
 

@@ -91,7 +91,8 @@ void HistoryKeeper::answered(const Answered& a) {
                            a.ms,
                            a.keys,
                            a.correct,
-                           a.started};
+                           a.started,
+                           a.timeUp};
     std::string line = history::line(e);
     if (!on()) { // held for the run, in case the user turns the history on later
         run_ += line;

@@ -105,6 +105,10 @@ void TestHistoryFormat::answerLineRoundTrip_data() {
                  began}
         << tokyoText + "\t検定の練習\t123456789012345.25*12345\t123456789012345.25*12345\t9000\t25\t正解\t" +
                beganText + "\n";
+    Entry timeUp{tokyo, Activity{Activity::Kind::Test, 5}, "03-1234-5678", "03-12", 2400, 6, false, began};
+    timeUp.timeUp = true;
+    QTest::newRow("a test's item on screen when its time ran out")
+        << timeUp << tokyoText + "\t検定5分\t03-1234-5678\t03-12\t2400\t6\t時間切れ\t" + beganText + "\n";
     QTest::newRow("a one-minute test")
         << Entry{tokyo, Activity{Activity::Kind::Test, 1}, "0.75", "0.75", 2000, 5, true, began}
         << tokyoText + "\t検定1分\t0.75\t0.75\t2000\t5\t正解\t" + beganText + "\n";
@@ -181,6 +185,8 @@ void TestHistoryFormat::refusesLinesItCannotTrust_data() {
     QTest::newRow("a lesson's target of 25 characters")
         << lessonWith("\t456\t456", "\t1234567890123456789012345\t456");
     QTest::newRow("a practice target with a point") << with("\t123456\t123456", "\t1234.5\t123456");
+    QTest::newRow("time up in the practice") << with("正解\n", "時間切れ\n");
+    QTest::newRow("time up in a lesson") << lessonWith("正解", "時間切れ");
 }
 
 void TestHistoryFormat::refusesLinesItCannotTrust() {

@@ -72,7 +72,8 @@ public:
         std::function<void()> tick;
         int interval = 0;
         bool on = false;
-        void start(int ms) override { interval = ms, on = true; }
+        int starts = 0; // each start begins its interval anew
+        void start(int ms) override { interval = ms, on = true, ++starts; }
         void stop() override { on = false; }
         bool active() const override { return on; }
     };

@@ -1,0 +1,129 @@
+#include "lessons/exam/examiner.h"
+
+#include "practice/numbers.h"
+#include "record/tracker.h"
+#include "record/weak_keys/alignment.h"
+
+#include <algorithm>
+
+namespace lessons {
+
+using record::history::Activity;
+
+Examiner::Examiner(platform::Clock& clock, platform::Timers& timers, record::Record& record,
+                   record::HistoryKeeper& keeper)
+    : clock_(clock), record_(record), keeper_(keeper), timer_(timers.make([this] {
+          timer_->stop(); // once; scheduled anew for the next second
+          if (ticked)
+              ticked();
+          schedule();
+      })) {}
+
+void Examiner::start(int minutes) {
+    minutes_ = minutes;
+    score_ = {};
+    started_ = keeper_.now();
+    enter(minutes == 5 ? Phase::Practice : Phase::Countdown, clock_.nowMs());
+    schedule();
+}
+
+void Examiner::stop() {
+    phase_ = Phase::Idle;
+    item_.clear();
+    timer_->stop();
+}
+
+std::int64_t Examiner::phaseEnd() const {
+    switch (phase_) {
+    case Phase::Practice:
+        return phaseStart_ + practiceMs;
+    case Phase::Countdown:
+        return phaseStart_ + countdownMs;
+    case Phase::Main:
+        return phaseStart_ + minutes_ * 60'000;
+    case Phase::Idle:
+        break;
+    }
+    return phaseStart_;
+}
+
+std::int64_t Examiner::left() const {
+    return phase_ == Phase::Idle ? 0 : std::max<std::int64_t>(0, phaseEnd() - clock_.nowMs());
+}
+
+void Examiner::enter(Phase p, std::int64_t at) {
+    phase_ = p;
+    phaseStart_ = at;
+    number_ = 0;
+    item_.clear();
+    if (p == Phase::Practice || p == Phase::Main)
+        nextItem();
+}
+
+void Examiner::nextItem() {
+    item_ = items_.mixed(examDigits);
+    ++number_;
+    shownAt_ = clock_.nowMs();
+}
+
+bool Examiner::advance(std::string_view entry) {
+    bool changed = false;
+    // Each phase ends at its time exactly, however late the timer woke.
+    while (phase_ != Phase::Idle && clock_.nowMs() >= phaseEnd()) {
+        const std::int64_t end = phaseEnd();
+        changed = true;
+        if (phase_ == Phase::Practice) {
+            enter(Phase::Countdown, end);
+        } else if (phase_ == Phase::Countdown) {
+            enter(Phase::Main, end);
+        } else {
+            keep(entry, false, true);
+            const record::history::Timestamp began = started_.value_or(record::history::Timestamp{});
+            results_.push_back(
+                record::history::testResultOf(score_, minutes_, {began.year, began.month, began.day}));
+            stop();
+        }
+    }
+    return changed;
+}
+
+Examiner::Answer Examiner::answer(std::string_view entry) {
+    advance(entry);
+    if (phase_ != Phase::Practice && phase_ != Phase::Main)
+        return {};
+    Answer a{true, practice::judge(entry, item_), item_};
+    if (phase_ == Phase::Main)
+        score_.add(item_, entry, clock_.nowMs() - shownAt_, a.correct);
+    record_.slips().add(item_, a.correct ? record::Alignment{} : record::align(entry, item_));
+    keep(entry, a.correct, false);
+    nextItem();
+    if (answered)
+        answered();
+    return a;
+}
+
+void Examiner::keep(std::string_view entry, bool correct, bool timeUp) {
+    const Activity activity = phase_ == Phase::Main ? Activity{Activity::Kind::Test, minutes_}
+                                                    : Activity{Activity::Kind::TestPractice, 0};
+    keeper_.answered({activity, clock_.nowMs() - shownAt_, record::keystrokes(entry), correct, item_, entry,
+                      started_, timeUp});
+}
+
+void Examiner::schedule() {
+    if (phase_ == Phase::Idle)
+        return;
+    const std::int64_t toSecond = left() % 1000;
+    timer_->start(static_cast<int>(toSecond > 0 ? toSecond : std::min<std::int64_t>(1000, left() + 1)));
+}
+
+void Examiner::readHistory() {
+    if (historyRead_)
+        return;
+    historyRead_ = true;
+    if (!keeper_.available() || !keeper_.on())
+        return;
+    const std::vector<ExamResult> earlier = record::history::testsOf(keeper_.days().runs());
+    results_.insert(results_.begin(), earlier.begin(), earlier.end());
+}
+
+} // namespace lessons

@@ -1,0 +1,122 @@
+// A lesson as the Tutor keeps it: each answer timed from its item on screen to Enter, judged as the practice
+// judges, counted on the record's page of weak keys, and written to a history the user keeps, one line an
+// item with the lesson's start; the lessons of an earlier run read back from those lines.
+
+#include "lessons/tutor.h"
+#include "support/fakes.h"
+
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+struct Lessons {
+    fakes::Services s;
+    record::Record rec;
+    record::HistoryKeeper keeper{s.seam};
+    lessons::Tutor tutor{s.clock, rec, keeper};
+
+    std::string file() const { return s.files.files.count(path()) ? s.files.files.at(path()) : ""; }
+    std::string path() const { return "/data/morvato/history.tsv"; }
+    // Answers every item of a lesson after `ms` each: right, or with its first key typed as `slip`.
+    void typeLesson(int lesson, std::int64_t ms, int wrong = 0, char slip = '9') {
+        tutor.begin(lesson);
+        for (int i = 0; !tutor.run()->done(); ++i) {
+            s.clock.advance(ms);
+            std::string entry = tutor.run()->item();
+            if (i < wrong)
+                entry[0] = slip;
+            tutor.answer(entry);
+        }
+    }
+};
+
+} // namespace
+
+class TestTutor : public QObject {
+    Q_OBJECT
+private slots:
+    void answersAreTimedJudgedAndCounted();
+    void keptAsLinesWithTheLessonsStart();
+    void nothingWrittenUnlessKept();
+    void earlierRunsReadBack();
+};
+
+void TestTutor::answersAreTimedJudgedAndCounted() {
+    Lessons l;
+    l.tutor.begin(1);
+    const std::string first = l.tutor.run()->item();
+    l.s.clock.advance(1500);
+    QVERIFY(l.tutor.answer(first));
+    const std::string second = l.tutor.run()->item();
+    l.s.clock.advance(3000);
+    QVERIFY(!l.tutor.answer(second + second.back())); // a key too many
+    QCOMPARE(l.tutor.run()->at, std::size_t{2});
+    const record::RunScore& score = l.tutor.run()->score;
+    QCOMPARE(score.answers, 2);
+    QCOMPARE(score.right, 1);
+    QCOMPARE(score.tally.timedMs, std::int64_t{4500});
+    QCOMPARE(score.tally.rightKeys, static_cast<std::int64_t>(first.size() + 1));
+    // The record's page of weak keys counts both items' keys, and the insertion among the kinds.
+    QCOMPARE(l.rec.slips().answers(), 2);
+    QCOMPARE(l.rec.slips().edits(record::EditKind::Insertion), 1);
+    QCOMPARE(l.tutor.progress().of(1).tried, true);
+    QCOMPARE(l.tutor.progress().of(1).passed, false);
+}
+
+void TestTutor::keptAsLinesWithTheLessonsStart() {
+    Lessons l;
+    l.keeper.turnOn();
+    l.typeLesson(2, 2000);
+    const std::string text = l.file();
+    int lines = 0;
+    for (std::size_t at = 0; (at = text.find("\tレッスン2\t", at)) != std::string::npos; ++at)
+        ++lines;
+    QCOMPARE(lines, 20);
+    // Every item's line ends in the lesson's start, by the user's clock when it began.
+    const std::string line = text.substr(text.find("2026-12-13T10:15:30+09:00\tレッスン2\t"));
+    QVERIFY2(line.find("\t正解\t2026-12-13T10:15:30+09:00\n") != std::string::npos, line.c_str());
+    QVERIFY(l.tutor.progress().of(2).passed);
+}
+
+void TestTutor::nothingWrittenUnlessKept() {
+    Lessons l;
+    l.typeLesson(1, 2000);
+    l.keeper.flush();
+    QVERIFY(l.s.files.files.empty());
+    QCOMPARE(l.s.files.appends, 0);
+    QVERIFY(l.tutor.progress().of(1).passed); // the pass lasts for the run all the same
+}
+
+// An earlier run: lesson 1 passed, lesson 3 failed on three slips, lesson 5 cut short by a kill after 7
+// items. The next run reads them back from its lines: passed with the same best speed, tried, tried; the rest
+// untried.
+void TestTutor::earlierRunsReadBack() {
+    Lessons earlier;
+    earlier.keeper.turnOn();
+    earlier.typeLesson(1, 2000);
+    earlier.s.wallClock.time.minute = 20; // another lesson, another start
+    earlier.typeLesson(3, 2000, 3);
+    earlier.s.wallClock.time.minute = 25;
+    earlier.tutor.begin(5);
+    for (int i = 0; i < 7; ++i)
+        earlier.tutor.answer(earlier.tutor.run()->item());
+    const lessons::LessonState passed = earlier.tutor.progress().of(1);
+
+    Lessons next;
+    next.s.files.files = earlier.s.files.files;
+    next.s.settings.values = earlier.s.settings.values;
+    next.tutor.readHistory();
+    QCOMPARE(next.tutor.progress().of(1).passed, true);
+    QCOMPARE(next.tutor.progress().of(1).best, passed.best);
+    QCOMPARE(next.tutor.progress().of(3).tried, true);
+    QCOMPARE(next.tutor.progress().of(3).passed, false);
+    QCOMPARE(next.tutor.progress().of(5).tried, true);
+    QCOMPARE(next.tutor.progress().of(5).passed, false);
+    QCOMPARE(next.tutor.progress().of(2).tried, false);
+    QCOMPARE(next.tutor.progress().recommended(), 2);
+}
+
+QTEST_MAIN(TestTutor)
+#include "test_tutor.moc"
