@@ -59,7 +59,10 @@ def element(m, name, window=None, visible=True):
 
 
 def text(m, name):
-    return element(m, name)["text"]
+    """An element's text, or None where a listing did not show the window (seen once, just after the
+    question of Esc had closed): waits poll again."""
+    window = lessons(m)
+    return element(m, name, window)["text"] if window else None
 
 
 def type_on_keypad(m, typed):
