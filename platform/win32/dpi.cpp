@@ -254,7 +254,9 @@ HFONT Fonts::fitting(HWND control, const Element& e) {
     designed.lfWeight = FW_NORMAL;
     designed.lfCharSet = SHIFTJIS_CHARSET; // where the face is missing, the system puts a Japanese one
     designed.lfQuality = DEFAULT_QUALITY;
-    const std::wstring face = widen(own ? e.font.family : std::string_view("ＭＳ Ｐゴシック"));
+    // A size without a face of its own is the layout's face at that size (the 問題 of the lessons).
+    const std::wstring face =
+        widen(own && !e.font.family.empty() ? e.font.family : std::string_view("ＭＳ Ｐゴシック"));
     wcsncpy(designed.lfFaceName, face.c_str(), LF_FACESIZE - 1);
 
     std::vector<LOGFONTW> order;

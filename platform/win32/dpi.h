@@ -31,8 +31,8 @@ int widthBesideScrollBar(HWND control);
 
 // A window's fonts at one DPI, made as elements ask for them and kept until the window goes or its DPI
 // changes. An element gets the first font in this order in which its caption fits, measured with that font:
-//   1. the face and size the tables were laid out with (the element's own, else ＭＳ Ｐゴシック at 9 points),
-//      where the machine has that face;
+//   1. the face and size the tables were laid out with (the element's own, else ＭＳ Ｐゴシック at 9 points;
+//      an element that names only a size has ＭＳ Ｐゴシック at that size), where the machine has that face;
 //   2. the system's UI (message) font, where it draws Japanese: at its own size, or at the element's own size
 //      for an element that names a font;
 //   3. the face the system puts in place of the missing one of 1 (a Japanese face, for the Japanese charset),

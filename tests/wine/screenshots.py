@@ -1,5 +1,6 @@
 """Takes the README's pictures of the Windows build under Wine: the welcome screen, the practice screen, the
-About dialog and the practice record on its three pages, the last with a history of two weeks kept. Wine runs as a virtual desktop, so it draws the windows'
+About dialog, the practice record on its three pages, the last with a history of two weeks kept, and the
+lessons window during a lesson. Wine runs as a virtual desktop, so it draws the windows'
 frames itself, as Windows does; the windows stand where their tables put them, so the clicks go to the
 elements' places at 96 DPI.
 
@@ -9,6 +10,7 @@ FONTS is one of winharness.FONTS, "japanese" by default; the pictures of another
 (windows-fresh-practice.png)."""
 
 import getpass
+import json
 import os
 import subprocess
 import sys
@@ -23,6 +25,8 @@ FONTS = sys.argv[3] if len(sys.argv) > 3 else "japanese"
 NAME = "windows-" if FONTS == "japanese" else "windows-%s-" % FONTS
 PRACTICE = (145, 146)  # client origins in pixels: 2175, 2190 and 2340, 1935 twips
 ABOUT = (156, 129, 382, 251)
+LESSONS = (160, 120, 720, 504)  # its client area: 2400, 1800 twips, 720 x 504 pixels
+INSPECT = os.path.join(os.path.dirname(EXE), "tests", "wine", "inspect.exe")  # reads the lesson's items
 
 wine = winharness.Wine(fonts=FONTS)
 # A Japanese Windows draws Japanese in the caption and message fonts too; Wine's prefix needs font links for it.
@@ -133,8 +137,38 @@ def record_history_picture(box):
     crop(screen(), box, NAME + "record-history.png")
 
 
+def shots_windows():
+    """Morvato.exe's windows, read by inspect.exe started on the same virtual desktop (from another it sees
+    none)."""
+    out = subprocess.run(["wine", "explorer", "/desktop=shots", INSPECT, "--image", os.path.basename(EXE)],
+                         env=wine.env, capture_output=True, check=True, timeout=60).stdout
+    return json.loads(out)["windows"]
+
+
+def lessons_picture():
+    """F3 after the record has closed: the lessons window over the practice, lesson 1 begun with Enter on its
+    list, three items typed as read from the window and the fourth begun."""
+    xdotool("key", "Escape")  # the record, active since its tab was clicked
+    time.sleep(0.5)
+    click(521, 60)  # the practice window, right of the column headings, where it has no control
+    xdotool("key", "F3")
+    time.sleep(1.0)
+    xdotool("mousemove", LESSONS[0] + 2, LESSONS[1] + 2, "click", "1")
+    xdotool("key", "Return")
+    for n in range(4):
+        time.sleep(0.8)
+        window = next(w for w in shots_windows() if w["title"] == "Morvatoのレッスン")
+        item = next(c["text"] for c in window["controls"] if c["class"] == "Static" and c["rect"][:2] == [416, 74])
+        xdotool("type", "--delay", "150", item if n < 3 else item[:2])
+        if n < 3:
+            xdotool("key", "Return")
+    x, y, w, h = LESSONS
+    crop(screen(), (x - left, y - top, w + left + right, h + top + bottom), NAME + "lessons.png")
+
+
 if FONTS == "japanese":
     box = record_picture()
     record_keys_picture(box)
     record_history_picture(box)
+    lessons_picture()
 wine.close()

@@ -1,7 +1,7 @@
-"""Every text of the windows (the record's pages 苦手なキー and これまで too) is whole whatever fonts the machine has: in one Wine prefix of
-winharness.FONTS at one DPI, each shown caption's ink, measured in the program with the element's own font, lies
-within its element on every screen and after every caption change, and the elements end with the face the
-fallback order gives for those fonts.
+"""Every text of the windows (the record's pages 苦手なキー and これまで, the lessons' pages レッスン and 検定
+too) is whole whatever fonts the machine has: in one Wine prefix of winharness.FONTS at one DPI, each shown
+caption's ink, measured in the program with the element's own font, lies within its element on every screen
+and after every caption change, and the elements end with the face the fallback order gives for those fonts.
 
     test_fonts.py MORVATO_EXE INSPECT_EXE FONTS DPI"""
 
@@ -9,9 +9,10 @@ import sys
 
 import test_about
 import test_history
+import test_lessons
 import test_practice
 import test_weak_keys
-from morvato_ui import ABOUT_TITLE, LONG, TO_PLAIN, TO_STANDARD
+from morvato_ui import ABOUT_TITLE, LONG, MESSAGE_BOX, TO_PLAIN, TO_STANDARD
 from winharness import check_unclipped, wait_for
 
 FONTS, DPI = sys.argv[3], int(sys.argv[4])
@@ -25,10 +26,13 @@ FACES = {"japanese": ("ＭＳ Ｐゴシック",), "fresh": ("IPAGothic",), "tall
 # Where ＭＳ Ｐゴシック is there, every text keeps the size it was laid out at: its line height in pixels, at
 # 9 points for the elements without a font of their own, at 12 points for ハイスコア, at 20.25 for スコア.
 DESIGNED = {96: {"": 13, "ハイスコア": 17, "スコア\u3000": 29}, 144: {"": 20, "ハイスコア": 26, "スコア\u3000": 44}}
+# The lessons window's item at 20 points and its time at 14.
+LESSONS = {"lblItem": {96: 29, 144: 43}, "lblClock": {96: 21, 144: 30}}
 
 
-def check_fonts(window, short_texts=("難易度", "OK(&O)")):
-    """No text cut off, each in the face expected, and at the designed size where that face is there."""
+def check_fonts(window, short_texts=("難易度", "OK(&O)"), own=None):
+    """No text cut off, each in the face expected, and at the designed size where that face is there; `own`
+    gives the line heights of controls (by window handle) of a size of their own whose texts change."""
     check_unclipped(window)
     shown = [c for c in window.controls() if c["text"] and "face" in c]
     faces = {c["text"]: c["face"] for c in shown if c["face"] not in FACES}
@@ -37,7 +41,9 @@ def check_fonts(window, short_texts=("難易度", "OK(&O)")):
     assert short and all(face == FACES[0] for face in short), short
     if FACES == ("ＭＳ Ｐゴシック",):
         sizes = DESIGNED[DPI]
-        off = {c["text"]: c["line_height"] for c in shown if c["line_height"] != sizes.get(c["text"], sizes[""])}
+        own = own or {}
+        off = {c["text"]: c["line_height"] for c in shown
+               if c["line_height"] != own.get(c["hwnd"], sizes.get(c["text"], sizes[""]))}
         assert not off, "not at the designed size: %r" % off
 
 
@@ -94,6 +100,39 @@ def record_history(m):
     return m
 
 
+def lessons_pages(m):
+    """The lessons window on both pages: before a lesson, during one (its title, the item in large type), and
+    on 検定 before, during and after a stopped test (the time in type of its own)."""
+    test_lessons.f3_opens_the_window(m)
+
+    def check(short_texts, sized=()):
+        r = wait_for("the lessons window", lambda: m.window(test_lessons.TITLE, extents=True))
+        sizes = {test_lessons.element(m, name, r)["hwnd"]: LESSONS[name].get(DPI) for name in sized}
+        check_fonts(r, short_texts, sizes)
+        test_weak_keys.check_tabs_whole(r)
+
+    check(("結果", "閉じる"))
+    m.focus(test_lessons.lessons(m))
+    m.key("Return")
+    wait_for("lesson 1", lambda: test_lessons.text(m, "lblProgress") == "1/20")
+    check(("結果", "閉じる"), ["lblItem"])
+    m.key("ctrl+Tab")
+    wait_for("the page 検定", lambda: test_lessons.element(m, "cmdExam1", visible=None)["visible"])
+    check(("文字数", "閉じる"), ["lblItem"])
+    m.key("alt+q")  # 1分で試す(&Q)
+    wait_for("the test under way", lambda: test_lessons.text(m, "lblClock").startswith("本番（1分）"))
+    check(("文字数", "閉じる"), ["lblItem", "lblClock"])
+    m.key("Escape")
+    box = wait_for("the question", lambda: next((w for w in m.windows() if w["class"] == MESSAGE_BOX), None))
+    m.click(box, next(c for c in box.controls("Button") if c["id"] == test_lessons.IDYES))
+    wait_for("the test stopped", lambda: test_lessons.text(m, "lblClock") == "検定をやめました。記録はしません。")
+    check(("文字数", "閉じる"), ["lblClock"])
+    m.focus(test_lessons.lessons(m))
+    m.key("Escape")
+    wait_for("the lessons window to close", lambda: test_lessons.lessons(m) is None)
+    return m
+
+
 def about(m):
     test_about.open_about(m)
     check_fonts(m.window(ABOUT_TITLE, extents=True))
@@ -109,5 +148,6 @@ if __name__ == "__main__":
         ("the record's page 苦手なキー, %s: every text whole, in its face" % where, record_weak_keys),
         ("the record's page これまで, %s: every text whole, in its face, the table's headings in their columns" % where,
          record_history),
+        ("the lessons window's pages レッスン and 検定, %s: every text whole, in its face" % where, lessons_pages),
         ("About, %s: every text whole, in its face" % where, about),
     ], fonts=FONTS)

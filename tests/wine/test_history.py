@@ -46,6 +46,7 @@ QUESTION = ("これまでにこのパソコンに残した練習の記録を削�
             "「いいえ」を選ぶと、記録はそのまま残ります（これからの解答は残しません）。")
 HEAD = "\ufeffmorvato-history\t2\n日時\tモード\t問題\t入力\tミリ秒\t打鍵数\t正誤\t開始\n"
 HEADINGS = ["日付", "解答数", "正解率", "速さ（打鍵/分）", "1問の時間"]
+TEST_HEADINGS = ["日付", "検定", "文字数", "級（目安）"]
 IDYES, IDNO = 6, 7
 
 # The page これまで: each element's class, text with the history off, and rectangle in the client area at 96 and
@@ -64,11 +65,14 @@ PAGE = {
     "txtBest": ("Edit", "—", (112, 148, 96, 18), (168, 222, 144, 27)),
     "lblSinceLast": ("Static", "", (232, 149, 176, 17), (348, 224, 264, 26)),
     "lblUnreadable": ("Static", "", (416, 149, 136, 17), (624, 224, 204, 26)),
-    "picDays": ("MorvatoChart", "まだ記録がありません", (8, 172, 544, 128), (12, 258, 816, 192)),
-    "tblDays": ("SysListView32", "", (8, 308, 544, 136), (12, 462, 816, 204)),
+    "picDays": ("MorvatoChart", "まだ記録がありません", (8, 172, 544, 96), (12, 258, 816, 144)),
+    "tblDays": ("SysListView32", "", (8, 276, 544, 88), (12, 414, 816, 132)),
+    "lblTests": ("Static", "検定の記録\u3000最高: —", (8, 369, 544, 17), (12, 554, 816, 26)),
+    "tblTests": ("SysListView32", "", (8, 388, 544, 64), (12, 582, 816, 96)),
 }
+TABLES = ("tblDays", "tblTests")
 # Tab from the check box: the page in its tab order, then the buttons below the pages and the strip.
-TAB_ORDER = ["txtPath", "cmdFolder", "txtDays", "txtAllAnswers", "txtBest", "picDays", "tblDays",
+TAB_ORDER = ["txtPath", "cmdFolder", "txtDays", "txtAllAnswers", "txtBest", "picDays", "tblDays", "tblTests",
              ("Button", "記録をコピー(&C)"), ("Button", "記録をリセット(&R)"), ("Button", "閉じる"),
              ("SysTabControl32", ""), "chkKeep"]
 LVS_REPORT, LVS_SINGLESEL, LVS_SHOWSELALWAYS, LVS_NOSORTHEADER = 0x1, 0x4, 0x8, 0x8000
@@ -280,11 +284,14 @@ def the_page_in_place_and_by_keyboard():
             assert c["text"] == text, (name, c["text"])
         for name in ("txtPath", "txtDays", "txtAllAnswers", "txtBest"):
             assert element(m, r, name)["readonly"], name
+        for name, headings in zip(TABLES, (HEADINGS, TEST_HEADINGS)):
+            table = element(m, r, name)
+            assert table["style"] & 0xFFFF == LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, \
+                (name, hex(table["style"]))
+            assert table["list_exstyle"] & LVS_EX_FULLROWSELECT, name
+            assert [c["text"] for c in table["columns"]] == headings, (name, table["columns"])
+            assert table["rows"] == [], (name, table["rows"])
         table = element(m, r, "tblDays")
-        assert table["style"] & 0xFFFF == LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, \
-            hex(table["style"])
-        assert table["list_exstyle"] & LVS_EX_FULLROWSELECT
-        assert [c["text"] for c in table["columns"]] == HEADINGS
         assert [c["right"] for c in table["columns"]] == [False, True, True, True, True], "figures on the right"
         check_page_whole(m)
         # Tab walks the page, then the buttons and the strip, and comes back.
@@ -307,19 +314,20 @@ def the_page_in_place_and_by_keyboard():
 
 
 def check_page_whole(m, table_only=False):
-    """Every text of the page inside its element; each heading and cell of the table inside its column, with
+    """Every text of the page inside its element; each heading and cell of the tables inside its column, with
     the room a list view keeps at either side (6 pixels at 96 DPI)."""
     r = wait_for("the record window", lambda: next((w for w in m.windows(extents=True) if w["title"] == TITLE),
                                                    None))
     if not table_only:
-        check_unclipped(r, [element(m, r, name) for name in PAGE if name != "tblDays"])
-    table = element(m, r, "tblDays")
-    room = [c["width"] - 12 * m.dpi // 96 for c in table["columns"]]
-    wide = [(c["text"], c["text_width"], w) for c, w in zip(table["columns"], room) if c["text_width"] > w]
-    for row, widths in zip(table["rows"], table["cell_widths"]):
-        wide += [(text, width, w) for text, width, w in zip(row, widths, room) if width > w]
-    assert not wide, "wider than their columns: %r" % wide
-    assert sum(c["width"] for c in table["columns"]) <= table["client"][2], "no need to scroll sideways"
+        check_unclipped(r, [element(m, r, name) for name in PAGE if name not in TABLES])
+    for name in TABLES:
+        table = element(m, r, name)
+        room = [c["width"] - 12 * m.dpi // 96 for c in table["columns"]]
+        wide = [(c["text"], c["text_width"], w) for c, w in zip(table["columns"], room) if c["text_width"] > w]
+        for row, widths in zip(table["rows"], table["cell_widths"]):
+            wide += [(text, width, w) for text, width, w in zip(row, widths, room) if width > w]
+        assert not wide, "%s: wider than their columns: %r" % (name, wide)
+        assert sum(c["width"] for c in table["columns"]) <= table["client"][2], "%s: no sideways scroll" % name
 
 
 def turned_on_and_killed_right_after_an_answer():

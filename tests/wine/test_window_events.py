@@ -17,7 +17,7 @@ import threading
 import winharness
 from winharness import Window, check_unclipped, wait_for, xdotool
 
-DPI = int(sys.argv[3]) if len(sys.argv) > 3 else 96
+DPI = int(sys.argv[3]) if __name__ == "__main__" and len(sys.argv) > 3 else 96  # other tests import this one
 TITLE = "events"
 ITEMS = ["一", "二", "三"]
 LBS_NOTIFY, LBS_NOINTEGRALHEIGHT, WS_VSCROLL = 0x1, 0x100, 0x200000

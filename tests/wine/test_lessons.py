@@ -1,0 +1,198 @@
+"""Under Wine: the lessons window of Morvato.exe through real X input, its items typed on the keypad's own keys
+(by their key codes, with Num Lock on) and read back by inspect.exe. F3 opens it; Enter on the list レッスン
+begins lesson 1; its 20 items typed right give 合格 in the box 結果 and in the list; slips on four items give
+もう一度. On the page 検定, 1分で試す(&Q) gives a minute of items: Esc asks whether to stop, and No (いいえ),
+the default, goes on; with two of the answered items wrong, the boxes show the characters of the right ones,
+right/answered and the grade those characters give. The cases run in order on one program.
+
+    test_lessons.py MORVATO_EXE INSPECT_EXE [DPI]"""
+
+import re
+import sys
+
+import test_practice
+from morvato_ui import MESSAGE_BOX, rect_of, verdict_text
+from test_window_events import keypad_key, set_num_lock
+from winharness import wait_for, xdotool
+
+DPI = int(sys.argv[3]) if __name__ == "__main__" and len(sys.argv) > 3 else 96
+TITLE = "Morvatoのレッスン"
+STOP_QUESTION = "検定をやめますか？やめた検定は記録しません。"
+NONE = "—"
+IDYES, IDNO = 6, 7
+
+# Top-left corners in the client area, from the window's twips: over 15 at 96 DPI, over 10 at 144 (halves
+# rounded up).
+AT = {
+    "lstLessons": ((8, 56), (12, 84)),
+    "lblProgress": ((360, 86), (540, 129)),
+    "lblItem": ((416, 74), (624, 111)),
+    "txtEntry": ((400, 123), (600, 185)),
+    "txtResult": ((56, 448), (84, 672)),
+    "cmdExam1": ((180, 36), (270, 54)),
+    "lblClock": ((360, 36), (540, 54)),
+    "txtCharacters": ((112, 164), (168, 246)),
+    "txtRight": ((280, 164), (420, 246)),
+    "txtSpeed": ((112, 192), (168, 288)),
+    "txtGrade": ((280, 192), (420, 288)),
+}
+CLASSES = {"lst": "ListBox", "lbl": "Static", "txt": "Edit", "cmd": "Button"}
+# Keys by the keypad's keysyms: with Num Lock on they type these characters.
+KEYPAD = {"0": "KP_0", "1": "KP_1", "2": "KP_2", "3": "KP_3", "4": "KP_4", "5": "KP_5", "6": "KP_6", "7": "KP_7",
+          "8": "KP_8", "9": "KP_9", ".": "KP_Decimal", "-": "KP_Subtract", "+": "KP_Add", "*": "KP_Multiply",
+          "/": "KP_Divide"}
+# 級 from the characters typed right in one minute: a fifth of the five-minute marks S 1,200, A 1,000, B 800,
+# C 600; D below.
+GRADES_1_MINUTE = [(240, "S"), (200, "A"), (160, "B"), (120, "C"), (0, "D")]
+
+
+def lessons(m):
+    found = [w for w in m.windows() if w["title"] == TITLE]
+    assert len(found) <= 1, "%d lessons windows" % len(found)
+    return found[0] if found else None
+
+
+def element(m, name, window=None, visible=True):
+    window = window or lessons(m)
+    r96, r144 = AT[name]
+    return window.control(CLASSES[name[:3]], at=rect_of(m.dpi, r96 + (0, 0), r144 + (0, 0))[:2], visible=visible)
+
+
+def text(m, name):
+    """An element's text, or None where a listing did not show the window (seen once, just after the
+    question of Esc had closed): waits poll again."""
+    window = lessons(m)
+    return element(m, name, window)["text"] if window else None
+
+
+def type_on_keypad(m, typed):
+    """The keys as the keyboard sends them: by their key codes, Num Lock left as it is (on)."""
+    xdotool("key", "--delay", "30", *(keypad_key(KEYPAD[c]) for c in typed))
+
+
+def answer(m, typed):
+    """Types an answer on the keypad, ends it with the keypad's Enter and waits for the next item or the end."""
+    before = (text(m, "lblProgress"), text(m, "lblItem"))
+    if typed:
+        type_on_keypad(m, typed)
+    xdotool("key", keypad_key("KP_Enter"))
+    wait_for("the next item", lambda: (text(m, "lblProgress"), text(m, "lblItem")) != before)
+
+
+def slipped(item):
+    """The item with its first key typed as another digit."""
+    return ("5" if item[0] != "5" else "4") + item[1:]
+
+
+def f3_opens_the_window(m):
+    w = m.wait_practice()
+    m.focus(w)
+    m.key("F3")
+    r = wait_for("the lessons window", lambda: lessons(m))
+    assert r["class"] == "MorvatoWindow", r["class"]
+    # F3 leaves the keys with the practice window; a click where the window has no control takes them there.
+    xdotool("mousemove", r["client"][0] + 2, r["client"][1] + 2, "click", "1")
+    r = wait_for("the lessons window active", lambda: (lambda r: r["active"] == r["hwnd"] and r)(lessons(m)))
+    listed = element(m, "lstLessons", r)
+    assert r["focus"] == listed["hwnd"], "the focus on the list レッスン"
+    assert listed["items"][0] == "1. ホームポジション（4 5 6）　未挑戦　次のおすすめ", listed["items"]
+    assert listed["items"][8] == "9. 仕上げ　未挑戦", listed["items"]
+    set_num_lock(True)
+    return m
+
+
+def type_lesson(m, slips=()):
+    """Types the lesson's 20 items as read from 問題, those numbered in `slips` (from 0) with a slip."""
+    for n in range(20):
+        assert text(m, "lblProgress") == "%d/20" % (n + 1), text(m, "lblProgress")
+        item = text(m, "lblItem")
+        assert re.fullmatch(r"[456]{3,5}", item), item
+        answer(m, slipped(item) if n in slips else item)
+    return wait_for("the result", lambda: (lambda t: t != NONE and t)(text(m, "txtResult")))
+
+
+def lesson_typed_through_to_a_pass(m):
+    m.focus(lessons(m))
+    m.key("Return")  # on the list's first lesson, the one it recommends
+    wait_for("the focus in the entry box", lambda: lessons(m)["focus"] == element(m, "txtEntry")["hwnd"])
+    result = type_lesson(m)
+    assert re.fullmatch(r"合格　正確さ 100\.0%（目標 98%）　速さ [\d,]+ 打鍵/分（目標 60）　ミスしたキー: なし", result), \
+        result
+    assert text(m, "lblItem") == "合格"
+    speed = re.search(r"速さ ([\d,]+)", result).group(1)
+    listed = element(m, "lstLessons")["items"]
+    assert listed[0] == "1. ホームポジション（4 5 6）　合格 %s 打鍵/分" % speed, listed[0]
+    assert listed[1] == "2. 上の段（7 8 9）　未挑戦　次のおすすめ", listed[1]
+    return m
+
+
+def lesson_failed_on_accuracy(m):
+    m.focus(lessons(m))
+    m.key("alt+a")  # もう一度(&A): lesson 1 again
+    wait_for("lesson 1 again", lambda: text(m, "lblProgress") == "1/20" and text(m, "txtResult") == NONE)
+    result = type_lesson(m, slips=(0, 5, 10, 15))
+    found = re.fullmatch(r"もう一度　正確さ (\d+\.\d)%（目標 98%）　速さ [\d,]+ 打鍵/分（目標 60）　ミスしたキー: (.+)",
+                         result)
+    assert found and float(found.group(1)) < 98.0, result
+    assert text(m, "lblItem") == "もう一度"
+    assert element(m, "lstLessons")["items"][0].startswith("1. ホームポジション（4 5 6）　合格 "), \
+        "the pass before stays"
+    return m
+
+
+def stop_question_answered_no(m):
+    """Esc during a test: the question, with いいえ its default; Return on it goes on with the test."""
+    m.focus(lessons(m))
+    m.key("Escape")
+    box = wait_for("the question", lambda: next((w for w in m.windows() if w["class"] == MESSAGE_BOX), None))
+    assert box["title"] == "Morvato" and box["owner"] == lessons(m)["hwnd"], "modal to the lessons window"
+    assert verdict_text(box) == STOP_QUESTION, verdict_text(box)
+    no = next(c for c in box.controls("Button") if c["id"] == IDNO)
+    yes = next(c for c in box.controls("Button") if c["id"] == IDYES)
+    assert no["default"] and box.focused() == no and not yes["default"], "No is the default"
+    m.focus(box)
+    m.key("Return")
+    wait_for("the question to close", lambda: not [w for w in m.windows() if w["class"] == MESSAGE_BOX])
+    wait_for("the keys back in the entry box", lambda: (lambda r: r["active"] == r["hwnd"] and
+                                                        r["focus"] == element(m, "txtEntry", r)["hwnd"])(lessons(m)))
+    assert text(m, "lblClock").startswith("本番（1分）　残り "), text(m, "lblClock")
+
+
+def one_minute_test(m):
+    m.focus(lessons(m))
+    m.key("ctrl+Tab")
+    wait_for("the page 検定", lambda: element(m, "cmdExam1", visible=None)["visible"])
+    assert [text(m, n) for n in ("txtCharacters", "txtRight", "txtSpeed", "txtGrade")] == [NONE] * 4
+    m.key("alt+q")  # 1分で試す(&Q)
+    wait_for("the test under way", lambda: text(m, "lblClock").startswith("本番（1分）　残り "))
+    stop_question_answered_no(m)
+    right, answered = [], 0
+    for n in range(10):
+        item = text(m, "lblItem")
+        assert text(m, "lblProgress") == str(n + 1), text(m, "lblProgress")
+        wrong = n in (2, 6)
+        answer(m, slipped(item) if wrong else item)
+        answered += 1
+        if not wrong:
+            right.append(item)
+    # The item under way when the minute ends is not scored: nothing more is typed.
+    wait_for("the end of the test", lambda: text(m, "lblItem") == "終了", timeout=75)
+    characters = sum(len(item) for item in right)
+    assert text(m, "txtCharacters") == "{:,}".format(characters), (text(m, "txtCharacters"), right)
+    assert text(m, "txtRight") == "%d/%d" % (len(right), answered), text(m, "txtRight")
+    assert re.fullmatch(r"[\d,]+", text(m, "txtSpeed")), text(m, "txtSpeed")
+    grade = next(g for least, g in GRADES_1_MINUTE if characters >= least)
+    assert text(m, "txtGrade") == grade, (text(m, "txtGrade"), characters)
+    assert text(m, "lblClock") == "1分の検定が終わりました", text(m, "lblClock")
+    return m
+
+
+if __name__ == "__main__":
+    test_practice.run(DPI, [
+        ("F3 opens the lessons window; the list レッスン offers lesson 1 first", f3_opens_the_window),
+        ("lesson 1 begun with Enter on the list and typed right: 合格 in 結果 and in the list",
+         lesson_typed_through_to_a_pass),
+        ("lesson 1 again with four slips: もう一度, the pass before kept", lesson_failed_on_accuracy),
+        ("the page 検定: 1分で試す(&Q); Esc asks, いいえ goes on; the boxes show the right items' characters, "
+         "right/answered and the grade", one_minute_test),
+    ])
