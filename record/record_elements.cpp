@@ -9,7 +9,7 @@ using namespace platform;
 // Beside the practice window where the screen has room; moved onto the screen where it has not. It
 // accompanies the practice: closing the practice window ends the program with it open.
 const Frame frmRecordFrame{
-    "frmRecord",           text::title, 10200, 2190, 8400, 7335, Frame::Style::FixedDialog,
+    "frmRecord",           text::title, 10200, 2190, 8400, 8535, Frame::Style::FixedDialog,
     /*inTaskbar=*/false,
     /*keepsRunning=*/false};
 
@@ -98,7 +98,7 @@ constexpr std::array<Element, elementCount> rows{{
     figure("txtFastestHigh", 5, 1, "高難易度 最速の正解"),
     figure("txtFastestTotal", 5, 2, "合計 最速の正解"),
     label("lblChart", 120, pageTop + 2880, 6000, labelHeight, text::chart),
-    withName(chart("picChart", 120, pageTop + 3240, 8160, 3000, 18), text::chart),
+    withName(chart("picChart", 120, pageTop + 3240, 8160, 4200, 18), text::chart),
 
     label("lblPad", padLeft, kindsTop, padWidth, labelHeight, text::pad, false),
     hidden(withName(chart("picPad", padLeft, kindsTop + 360, padWidth, 3240, 20), text::pad)),
@@ -146,14 +146,14 @@ constexpr std::array<Element, elementCount> rows{{
              "最高の速さ"),
     label("lblSinceLast", 3480, pageTop + 1815, 2640, labelHeight, "", false),
     label("lblUnreadable", 6240, pageTop + 1815, 2040, labelHeight, "", false),
-    hidden(withName(chart("picDays", 120, pageTop + 2160, 8160, 1440, 47), text::daysChart)),
-    withName(table("tblDays", 120, pageTop + 3720, 8160, 1320, text::daysHeadings, false, 48), text::daysTable),
-    label("lblTests", 120, pageTop + 5115, 8160, labelHeight, text::tests, false),
-    withName(table("tblTests", 120, pageTop + 5400, 8160, 960, history::testsHeadings, false, 49), text::tests),
+    hidden(withName(chart("picDays", 120, pageTop + 2160, 8160, 1920, 47), text::daysChart)),
+    withName(table("tblDays", 120, pageTop + 4200, 8160, 2040, text::daysHeadings, false, 48), text::daysTable),
+    label("lblTests", 120, pageTop + 6315, 8160, labelHeight, text::tests, false),
+    withName(table("tblTests", 120, pageTop + 6600, 8160, 960, history::testsHeadings, false, 49), text::tests),
 
-    button("cmdCopy", 120, pageTop + 6420, 2100, 375, "記録をコピー(&C)", true, 60),
-    button("cmdReset", 2340, pageTop + 6420, 2100, 375, "記録をリセット(&R)", true, 61),
-    button("cmdClose", 6960, pageTop + 6420, 1320, 375, "閉じる", true, 62, platform::Default | Cancel),
+    button("cmdCopy", 120, pageTop + 7620, 2100, 375, "記録をコピー(&C)", true, 60),
+    button("cmdReset", 2340, pageTop + 7620, 2100, 375, "記録をリセット(&R)", true, 61),
+    button("cmdClose", 6960, pageTop + 7620, 1320, 375, "閉じる", true, 62, platform::Default | Cancel),
 }};
 // clang-format on
 

@@ -101,7 +101,7 @@ xdotool("key", "Escape")
 def record_picture():
     """A few answers at a learner's pace, a wrong one among them, then F2: the record window beside the
     practice. Its frame's right and bottom edges are where the pictures before and after differ last; its
-    size is its client area, 560 x 489, with the practice window's borders."""
+    size is its client area, 560 x 569, with the practice window's borders."""
     time.sleep(0.5)
     click(150, 137)  # back into the entry box
     for typed, pause in (("25", 1.2), ("1", 2.5), ("600054", 0.8), ("396705", 1.6)):
@@ -119,7 +119,7 @@ def record_picture():
                               "-format", "%@", "info:"], capture_output=True, text=True, check=True).stdout
     size, x, y = changed.split("+")
     w, h = (int(n) for n in size.split("x"))
-    width, height = 560 + left + right, 489 + top + bottom
+    width, height = 560 + left + right, 569 + top + bottom
     box = (int(x) + w - width, int(y) + h - height, width, height)
     crop(after, box, NAME + "record.png")
     return box

@@ -65,10 +65,10 @@ PAGE = {
     "txtBest": ("Edit", "—", (112, 148, 96, 18), (168, 222, 144, 27)),
     "lblSinceLast": ("Static", "", (232, 149, 176, 17), (348, 224, 264, 26)),
     "lblUnreadable": ("Static", "", (416, 149, 136, 17), (624, 224, 204, 26)),
-    "picDays": ("MorvatoChart", "まだ記録がありません", (8, 172, 544, 96), (12, 258, 816, 144)),
-    "tblDays": ("SysListView32", "", (8, 276, 544, 88), (12, 414, 816, 132)),
-    "lblTests": ("Static", "検定の記録\u3000最高: —", (8, 369, 544, 17), (12, 554, 816, 26)),
-    "tblTests": ("SysListView32", "", (8, 388, 544, 64), (12, 582, 816, 96)),
+    "picDays": ("MorvatoChart", "まだ記録がありません", (8, 172, 544, 128), (12, 258, 816, 192)),
+    "tblDays": ("SysListView32", "", (8, 308, 544, 136), (12, 462, 816, 204)),
+    "lblTests": ("Static", "検定の記録\u3000最高: —", (8, 449, 544, 17), (12, 674, 816, 26)),
+    "tblTests": ("SysListView32", "", (8, 468, 544, 64), (12, 702, 816, 96)),
 }
 TABLES = ("tblDays", "tblTests")
 # Tab from the check box: the page in its tab order, then the buttons below the pages and the strip.

@@ -169,7 +169,7 @@ def one_minute_test(m):
     right, answered = [], 0
     for n in range(10):
         item = text(m, "lblItem")
-        assert text(m, "lblProgress") == str(n + 1), text(m, "lblProgress")
+        assert text(m, "lblProgress") == "%d問目" % (n + 1), text(m, "lblProgress")
         wrong = n in (2, 6)
         answer(m, slipped(item) if wrong else item)
         answered += 1

@@ -20,16 +20,18 @@ DPI = int(sys.argv[3]) if __name__ == "__main__" and len(sys.argv) > 3 else 96  
 TITLE = "Morvatoの練習の記録"
 NO_ANSWERS = "まだ解答がありません"
 MENU = "#32768"  # the system's class of a popup menu
+# A screen of 1024 x 768 logical pixels at the DPI: the record window, 569 logical pixels tall, fits it whole.
+SCREEN = {96: "1024x768", 144: "1536x1152"}
 
 # The record window's client area and its controls' top-left corners at 96 and at 144 DPI, below the tab strip
 # (28 pixels at 96 DPI): the figures in columns 標準難易度, 高難易度, 合計 and rows 解答数, 正解数, 正解率,
 # 速さ（打鍵/分）, 1問の時間, 最速の正解.
-CLIENT = {96: (560, 489), 144: (840, 734)}
+CLIENT = {96: (560, 569), 144: (840, 854)}
 COLUMNS = {96: (160, 288, 416), 144: (240, 432, 624)}
 ROWS = {96: (60, 86, 112, 138, 164, 190), 144: (90, 129, 168, 207, 246, 285)}
 CHART = {96: (8, 244), 144: (12, 366)}
-BUTTONS = {"記録をコピー(&C)": {96: (8, 456), 144: (12, 684)}, "記録をリセット(&R)": {96: (156, 456), 144: (234, 684)},
-           "閉じる": {96: (464, 456), 144: (696, 684)}}
+BUTTONS = {"記録をコピー(&C)": {96: (8, 536), 144: (12, 804)}, "記録をリセット(&R)": {96: (156, 536), 144: (234, 804)},
+           "閉じる": {96: (464, 536), 144: (696, 804)}}
 
 # The pace: a pause before typing and a delay between keys, so that an answer takes about 3 s, far longer
 # than what X and Wine add to it.
@@ -310,4 +312,4 @@ if __name__ == "__main__":
          closes_with_esc_enter_and_its_button),
         ("the practice window's close box, and Quit, end the process with the record open",
          closing_or_quitting_with_the_record_open),
-    ])
+    ], screen=SCREEN[DPI])

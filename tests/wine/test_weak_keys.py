@@ -13,7 +13,7 @@ import sys
 
 import test_practice
 from morvato_ui import SHORT, rect_of
-from test_record import COLUMNS, MENU, ROWS, TITLE, active_record, record
+from test_record import COLUMNS, MENU, ROWS, SCREEN, TITLE, active_record, record
 from winharness import act_as_assistive_tool, check_unclipped, wait_for
 
 DPI = int(sys.argv[3]) if __name__ == "__main__" and len(sys.argv) > 3 else 96  # other tests import this one
@@ -314,4 +314,4 @@ if __name__ == "__main__":
         ("the page 苦手なキー: no text cut off, every tab whole", nothing_cut_off),
         ("記録をリセット(&R) empties the page", reset_empties_the_page),
         ("the record opens again on the page last shown", it_opens_again_on_the_page_last_shown),
-    ], colours={"Window": WHITE, "WindowText": BLACK, "Hilight": HILIGHT})
+    ], colours={"Window": WHITE, "WindowText": BLACK, "Hilight": HILIGHT}, screen=SCREEN[DPI])
