@@ -48,11 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(e.has_value() == counted.has_value());
     if (e) {
         const std::string again = line(*e);
-        check(again.find('\n') == again.size() - 1 && std::count(again.begin(), again.end(), '\t') == 6);
+        // Seven fields for a practice answer, as the format's first version wrote them; eight with a start.
+        const long tabs = e->started ? 7 : 6;
+        check(again.find('\n') == again.size() - 1 && std::count(again.begin(), again.end(), '\t') == tabs);
         const auto back = parse(again);
         check(back && *back == *e);
-        check(counted->when == e->when && counted->mode == e->mode && counted->ms == e->ms &&
-              counted->keys == e->keys && counted->correct == e->correct);
+        check(counted->when == e->when && counted->activity == e->activity && counted->ms == e->ms &&
+              counted->keys == e->keys && counted->correct == e->correct && counted->timeUp == e->timeUp);
     }
 
     const Entry raw{{2026, 12, 13, 10, 15, 30, 540}, Mode::High, "123", std::string(text), 61000, 4, true};
