@@ -5,6 +5,7 @@
 #include "lessons/typing_area.h"
 
 #include <string>
+#include <utility>
 
 namespace lessons {
 
@@ -68,18 +69,13 @@ void LessonsWindow::open(platform::Focus focus) {
     Examiner& e = examiner_;
     w.onEvent(+Id::tabPages, [&w, &page = page_, &t] { onPageClick(w, page, t); });
     platform::MessageBox& box = services_.messageBox;
-    w.onEvent(+Id::lstLessons, [&w, &t, &e, &box] {
-        if (testStoppedForLesson(w, e, box))
-            onLessonChosen(w, t);
-    });
-    w.onEvent(+Id::cmdRetry, [&w, &t, &e, &box] {
-        if (testStoppedForLesson(w, e, box))
-            onRetryClick(w, t);
-    });
-    w.onEvent(+Id::cmdNext, [&w, &t, &e, &box] {
-        if (testStoppedForLesson(w, e, box))
-            onNextClick(w, t);
-    });
+    // What begins a lesson first has a test under way stopped.
+    for (const auto& begins : {std::pair{Id::lstLessons, &onLessonChosen},
+                               std::pair{Id::cmdRetry, &onRetryClick}, std::pair{Id::cmdNext, &onNextClick}})
+        w.onEvent(+begins.first, [&w, &t, &e, &box, handler = begins.second] {
+            if (testStoppedForLesson(w, e, box))
+                handler(w, t);
+        });
     w.onEvent(+Id::cmdExam5, [&w, &t, &e] { onExamClick(w, t, e, 5); });
     w.onEvent(+Id::cmdExam1, [&w, &t, &e] { onExamClick(w, t, e, 1); });
     w.onEvent(+Id::cmdOK, [&w, &t, &e] { onAnswerClick(w, t, e); });

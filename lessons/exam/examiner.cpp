@@ -12,14 +12,16 @@ using record::history::Activity;
 
 Examiner::Examiner(platform::Clock& clock, platform::Timers& timers, record::Record& record,
                    record::HistoryKeeper& keeper)
-    : clock_(clock), record_(record), keeper_(keeper), timer_(timers.make([this] {
-          timer_->stop(); // once; scheduled anew for the next second
-          if (ticked)
-              ticked();
-          schedule();
-      })) {}
+    : clock_(clock), timers_(timers), record_(record), keeper_(keeper) {}
 
 void Examiner::start(int minutes) {
+    if (!timer_) // made with the first test, not at the program's start
+        timer_ = timers_.make([this] {
+            timer_->stop(); // once; scheduled anew for the next second
+            if (ticked)
+                ticked();
+            schedule();
+        });
     minutes_ = minutes;
     score_ = {};
     started_ = keeper_.now();
@@ -30,7 +32,8 @@ void Examiner::start(int minutes) {
 void Examiner::stop() {
     phase_ = Phase::Idle;
     item_.clear();
-    timer_->stop();
+    if (timer_)
+        timer_->stop();
 }
 
 std::int64_t Examiner::phaseEnd() const {

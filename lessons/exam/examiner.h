@@ -86,6 +86,7 @@ private:
     void schedule();
 
     platform::Clock& clock_;
+    platform::Timers& timers_;
     record::Record& record_;
     record::HistoryKeeper& keeper_;
     // The tests' own source: neither the practice round's nor the lessons' is drawn for them.

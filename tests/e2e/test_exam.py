@@ -68,11 +68,6 @@ def mistyped(item):
     return ("1" if item[0] != "1" else "2") + item[1:]
 
 
-def test_lines(home):
-    with open(home.file, encoding="utf-8") as f:
-        return [l.split("\t") for l in f.read().split("\n")[2:] if l]
-
-
 def one_minute_scored_and_kept():
     home = Home()
     home.keep()
@@ -114,7 +109,7 @@ def one_minute_scored_and_kept():
         finally:
             p.app.kill()
 
-        lines = test_lines(home)
+        lines = home.lines()
         assert [l[1] for l in lines] == ["検定1分"] * (len(answered) + 1), [l[1] for l in lines]
         assert [(l[2], l[6]) for l in lines] == [(i, "正解" if ok else "不正解") for i, ok in answered] + [
             (last, "時間切れ")], lines
@@ -156,7 +151,7 @@ def a_kill_after_a_test_item_loses_nothing():
             p.app.proc.wait(timeout=10)
         finally:
             p.app.kill()
-        assert [(l[1], l[2], l[6]) for l in test_lines(home)] == [("検定1分", i, "正解") for i in items]
+        assert [(l[1], l[2], l[6]) for l in home.lines()] == [("検定1分", i, "正解") for i in items]
     finally:
         home.remove()
 

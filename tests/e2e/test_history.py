@@ -69,6 +69,11 @@ class Home:
                 out.append(cells[2] if len(cells) == 7 and cells[6] in ("正解", "不正解") else None)
         return out
 
+    def lines(self):
+        """The answer lines of the file, each split into its fields."""
+        with open(self.file, encoding="utf-8") as f:
+            return [l.split("\t") for l in f.read().split("\n")[2:] if l]
+
     def remove(self):
         shutil.rmtree(self.dir, ignore_errors=True)
 

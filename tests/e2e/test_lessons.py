@@ -220,8 +220,7 @@ def kept_lessons_survive_a_kill():
             p.app.proc.wait(timeout=10)
         finally:
             p.app.kill()
-        with open(home.file, encoding="utf-8") as f:
-            lines = [l.split("\t") for l in f.read().split("\n")[2:] if l]
+        lines = home.lines()
         assert [l[1] for l in lines] == ["レッスン1"] * 20 + ["レッスン2"], [l[1] for l in lines]
         assert all(len(l) == 8 and l[6] == "正解" for l in lines), lines
         assert len({l[7] for l in lines[:20]}) == 1 and lines[20][7] != lines[0][7], "each lesson's own start"
