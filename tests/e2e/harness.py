@@ -13,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 TWIPS_PER_PIXEL = 15
 _INNER = "MORVATO_E2E_INNER"
@@ -62,6 +63,11 @@ def under_window_manager():
     return _window_manager_running()
 
 
+# How often wait_for asks again. A Wine test asks another process, which costs the machine far more than asking
+# the accessibility bus: it sets its own.
+POLL_SECONDS = 0.02
+
+
 def wait_for(what, probe, timeout=15.0):
     """Polls probe() until it returns something truthy; fails the test with `what` after timeout seconds."""
     end = time.monotonic() + timeout
@@ -71,7 +77,7 @@ def wait_for(what, probe, timeout=15.0):
             return value
         if time.monotonic() > end:
             raise AssertionError("timed out waiting for " + what)
-        time.sleep(0.02)
+        time.sleep(POLL_SECONDS)
 
 
 def xdotool(*args):
@@ -363,5 +369,6 @@ def run_cases(cases, start=session):
             failed += 1
             found = None
             print("FAIL", name, "-", repr(e), flush=True)
+            traceback.print_exc(file=sys.stdout)  # where it failed, in the test's log
     print("%d passed, %d failed" % (passed, failed))
     sys.exit(1 if failed or not passed else 0)

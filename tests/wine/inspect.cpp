@@ -2,11 +2,14 @@
 // JSON (UTF-8) on stdout. Runs under the same Wine prefix and display as the program under test.
 //
 //   inspect.exe [--image NAME.exe | --pid N] [--extents]   one listing, then exit
+//   inspect.exe --shallow [--image NAME.exe | --pid N]      the top-level windows without their controls
+//   inspect.exe --window HWND [--extents]                   that window alone, with its controls
 //   inspect.exe --clipboard                                 the clipboard's text, then exit
 //   inspect.exe --act msaa|uia|click HWND                   acts on a control as an assistive tool (act.h)
 //   inspect.exe --serve                                     one answer per line of stdin with those options
 //
-// Each visible top-level window with its child controls: class, text (WM_GETTEXT), rectangles, styles,
+// Each visible top-level window with its child controls: class, text (an edit control's by WM_GETTEXT, the
+// others' as the system holds them), rectangles, styles,
 // password character, owner, focus; an open popup menu with its items' texts. --extents adds, read inside the
 // program, where each control's text paints with the control's own font, on one line or, for a label that
 // wraps, in lines of the label's width, so a test can tell whether a text is cut off, the colour behind each
@@ -39,6 +42,8 @@ struct Options {
     std::wstring image; // executable file name, compared without case; empty: any
     DWORD pid = 0;      // Windows process id; 0: any
     bool extents = false;
+    bool shallow = false; // the top-level windows alone, without their controls
+    HWND window = nullptr; // list this window alone
     bool clipboard = false;
     std::wstring act; // a way to act on `control`; empty: list windows
     HWND control = nullptr;
@@ -96,14 +101,21 @@ std::wstring className(HWND h) {
 }
 
 // The text another process's window holds; a hung window gives up after a second instead of hanging us.
+// Only an edit control keeps its text to itself: every other window's text is the one the system holds for it,
+// read without a message to the program (each costs a round through the Wine server and the program).
 std::wstring textOf(HWND h) {
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(h, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 1000, &length))
-        return {};
-    std::wstring text(length + 1, L'\0');
+    wchar_t cls[16] = {};
+    GetClassNameW(h, cls, 16);
+    if (_wcsicmp(cls, L"Edit") != 0) {
+        std::wstring text(4096, L'\0');
+        text.resize(static_cast<std::size_t>(InternalGetWindowText(h, text.data(), static_cast<int>(text.size()))));
+        return text;
+    }
+    std::wstring text(4096, L'\0'); // longer than any entry
     DWORD_PTR copied = 0;
-    SendMessageTimeoutW(h, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                        1000, &copied);
+    if (!SendMessageTimeoutW(h, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                             1000, &copied))
+        return {};
     text.resize(copied);
     return text;
 }
@@ -443,6 +455,14 @@ BOOL CALLBACK addWindow(HWND h, LPARAM param) {
          ",\"active\":" + handle(gui.hwndActive);
     if (cls == L"#32768") // a popup menu: what it offers
         j += ",\"items\":" + Measurer(thread).itemsOf(h);
+    if (out.options.shallow) {
+        // Answered only once the program is back at its messages, as a look at its controls would be: what
+        // a test finds is never the middle of a handler.
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(h, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &ignored);
+        out.json += j + "}";
+        return TRUE;
+    }
     j += ",\"controls\":[";
     std::unique_ptr<Measurer> measurer;
     if (out.options.extents)
@@ -474,7 +494,10 @@ std::string listing(const Options& options) {
     if (!options.act.empty())
         return act(options.act, options.control);
     Listing out{options, nullptr, {}, true};
-    EnumWindows(addWindow, reinterpret_cast<LPARAM>(&out));
+    if (options.window)
+        addWindow(options.window, reinterpret_cast<LPARAM>(&out));
+    else
+        EnumWindows(addWindow, reinterpret_cast<LPARAM>(&out));
     return "{\"foreground\":" + handle(GetForegroundWindow()) + ",\"windows\":[" + out.json + "]}\n";
 }
 
@@ -487,6 +510,10 @@ Options parse(const std::vector<std::wstring>& args) {
             o.pid = std::wcstoul(args[++i].c_str(), nullptr, 10);
         else if (args[i] == L"--extents")
             o.extents = true;
+        else if (args[i] == L"--shallow")
+            o.shallow = true;
+        else if (args[i] == L"--window" && i + 1 < args.size())
+            o.window = reinterpret_cast<HWND>(std::wcstoull(args[++i].c_str(), nullptr, 10));
         else if (args[i] == L"--clipboard")
             o.clipboard = true;
         else if (args[i] == L"--act" && i + 2 < args.size()) {

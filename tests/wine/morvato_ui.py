@@ -102,7 +102,7 @@ class Morvato(winharness.Program):
         self.dpi = dpi
 
     def practice(self, extents=False):
-        found = [w for w in self.windows(extents) if w["title"] == TITLE and w["class"] != MESSAGE_BOX]
+        found = self.windows(extents, where=lambda w: w["title"] == TITLE and w["class"] != MESSAGE_BOX)
         assert len(found) <= 1, "%d practice windows" % len(found)
         return found[0] if found else None
 
@@ -110,10 +110,10 @@ class Morvato(winharness.Program):
         return wait_for("the practice window", self.practice)
 
     def verdicts(self):
-        return [w for w in self.windows() if w["class"] == MESSAGE_BOX and w["title"] == TITLE]
+        return self.windows(where=lambda w: w["class"] == MESSAGE_BOX and w["title"] == TITLE)
 
     def abouts(self):
-        return [w for w in self.windows() if w["title"] == ABOUT_TITLE]
+        return self.windows(where=lambda w: w["title"] == ABOUT_TITLE)
 
     def element(self, window, name):
         """A practice-window element found as a user finds it: by its class and place. Text1 and Text2 share

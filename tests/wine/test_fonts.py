@@ -123,7 +123,7 @@ def lessons_pages(m):
     wait_for("the test under way", lambda: test_lessons.text(m, "lblClock").startswith("本番（1分）"))
     check(("文字数", "閉じる"), ["lblItem", "lblClock"])
     m.key("Escape")
-    box = wait_for("the question", lambda: next((w for w in m.windows() if w["class"] == MESSAGE_BOX), None))
+    box = wait_for("the question", lambda: next(iter(m.windows(where=lambda w: w["class"] == MESSAGE_BOX)), None))
     m.click(box, next(c for c in box.controls("Button") if c["id"] == test_lessons.IDYES))
     wait_for("the test stopped", lambda: test_lessons.text(m, "lblClock") == "検定をやめました。記録はしません。")
     check(("文字数", "閉じる"), ["lblClock"])

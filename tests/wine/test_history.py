@@ -191,10 +191,13 @@ def start(env=None):
 
 
 def answer(m, typed, verdict=CORRECT):
-    """An answer; the box that opens is its verdict, and no other box opens."""
+    """An answer; the box that opens is its verdict, and no other box opens. Done once the next target shows:
+    the answer is kept before that."""
+    target = m.target()["text"]
     box = m.answer(typed)
     assert verdict_text(box) == verdict, verdict_text(box)
-    assert not [w for w in m.windows() if w["class"] == MESSAGE_BOX], "no other box"
+    wait_for("the next target", lambda: m.target()["text"] != target)
+    assert not m.windows(where=lambda w: w["class"] == MESSAGE_BOX), "no other box"
 
 
 def element(m, window, name, visible=True):
@@ -316,7 +319,7 @@ def the_page_in_place_and_by_keyboard():
 def check_page_whole(m, table_only=False):
     """Every text of the page inside its element; each heading and cell of the tables inside its column, with
     the room a list view keeps at either side (6 pixels at 96 DPI)."""
-    r = wait_for("the record window", lambda: next((w for w in m.windows(extents=True) if w["title"] == TITLE),
+    r = wait_for("the record window", lambda: next(iter(m.windows(extents=True, where=lambda w: w["title"] == TITLE)),
                                                    None))
     if not table_only:
         check_unclipped(r, [element(m, r, name) for name in PAGE if name not in TABLES])
@@ -348,7 +351,7 @@ def turned_on_and_killed_right_after_an_answer():
         close_record(m)
         answer(m, str(SHORT[1]))
         answer(m, "6000", WRONG)
-        m.proc.kill()  # SIGKILL, right after the verdict box closed
+        m.proc.kill()  # SIGKILL, right after the verdict box closed and the next target showed
         m.proc.wait(timeout=30)
     finally:
         m.kill()
@@ -476,7 +479,7 @@ def alt_o_opens_the_folder_and_turning_off_asks():
         for close, kept in (("Escape", True), ("Return", True), ("Yes", False)):
             m.focus(r)
             m.key("alt+k")
-            box = wait_for("the question", lambda: next((w for w in m.windows() if w["class"] == MESSAGE_BOX), None))
+            box = wait_for("the question", lambda: next(iter(m.windows(where=lambda w: w["class"] == MESSAGE_BOX)), None))
             assert box["title"] == "Morvato" and box["owner"] == r["hwnd"], "modal to the record window"
             assert verdict_text(box) == QUESTION, verdict_text(box)
             no = next(c for c in box.controls("Button") if c["id"] == IDNO)
@@ -487,7 +490,7 @@ def alt_o_opens_the_folder_and_turning_off_asks():
             else:
                 m.focus(box)
                 m.key(close)
-            wait_for("the question answered", lambda: not [w for w in m.windows() if w["class"] == MESSAGE_BOX])
+            wait_for("the question answered", lambda: not m.windows(where=lambda w: w["class"] == MESSAGE_BOX))
             r = wait_for("the check box cleared", lambda: not element(m, record(m), "chkKeep")["checked"] and
                          record(m))
             assert status(m) == NOT_KEPT and setting() is None and not program_key(), "the setting gone"
@@ -497,7 +500,7 @@ def alt_o_opens_the_folder_and_turning_off_asks():
                 m.focus(r)
                 m.key("alt+k")  # on again, asking nothing, the run's answer written once more only if new
                 wait_for("the check box ticked", lambda: element(m, record(m), "chkKeep")["checked"])
-                assert setting() == "1" and not [w for w in m.windows() if w["class"] == MESSAGE_BOX]
+                assert setting() == "1" and not m.windows(where=lambda w: w["class"] == MESSAGE_BOX)
                 r = record(m)
         assert not os.path.exists(folder()), "the folder goes with the file"
         shown = page(m)
@@ -516,11 +519,11 @@ def an_assistive_tool_turns_it_on_and_off():
         wait_for("the page saying so", lambda: status(m) == KEEPING)
         assert setting() == "1" and answers() == [(str(SHORT[0]), str(SHORT[0]), "7", "正解")], answers()
         act_as_assistive_tool(element(m, record(m), "chkKeep"))
-        box = wait_for("the question", lambda: next((w for w in m.windows() if w["class"] == MESSAGE_BOX), None))
+        box = wait_for("the question", lambda: next(iter(m.windows(where=lambda w: w["class"] == MESSAGE_BOX)), None))
         assert verdict_text(box) == QUESTION, verdict_text(box)
         m.focus(box)
         m.key("Escape")
-        wait_for("the question answered", lambda: not [w for w in m.windows() if w["class"] == MESSAGE_BOX])
+        wait_for("the question answered", lambda: not m.windows(where=lambda w: w["class"] == MESSAGE_BOX))
         # A listing taken as the question closes may miss the record window: it is waited for.
         wait_for("the history no longer kept",
                  lambda: (lambda r: r and element(m, r, "lblKeeping")["text"] == NOT_KEPT)(record(m)))

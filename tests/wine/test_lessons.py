@@ -47,7 +47,7 @@ GRADES_1_MINUTE = [(240, "S"), (200, "A"), (160, "B"), (120, "C"), (0, "D")]
 
 
 def lessons(m):
-    found = [w for w in m.windows() if w["title"] == TITLE]
+    found = m.windows(where=lambda w: w["title"] == TITLE)
     assert len(found) <= 1, "%d lessons windows" % len(found)
     return found[0] if found else None
 
@@ -144,7 +144,7 @@ def stop_question_answered_no(m):
     """Esc during a test: the question, with いいえ its default; Return on it goes on with the test."""
     m.focus(lessons(m))
     m.key("Escape")
-    box = wait_for("the question", lambda: next((w for w in m.windows() if w["class"] == MESSAGE_BOX), None))
+    box = wait_for("the question", lambda: next(iter(m.windows(where=lambda w: w["class"] == MESSAGE_BOX)), None))
     assert box["title"] == "Morvato" and box["owner"] == lessons(m)["hwnd"], "modal to the lessons window"
     assert verdict_text(box) == STOP_QUESTION, verdict_text(box)
     no = next(c for c in box.controls("Button") if c["id"] == IDNO)
@@ -152,7 +152,7 @@ def stop_question_answered_no(m):
     assert no["default"] and box.focused() == no and not yes["default"], "No is the default"
     m.focus(box)
     m.key("Return")
-    wait_for("the question to close", lambda: not [w for w in m.windows() if w["class"] == MESSAGE_BOX])
+    wait_for("the question to close", lambda: not m.windows(where=lambda w: w["class"] == MESSAGE_BOX))
     wait_for("the keys back in the entry box", lambda: (lambda r: r["active"] == r["hwnd"] and
                                                         r["focus"] == element(m, "txtEntry", r)["hwnd"])(lessons(m)))
     assert text(m, "lblClock").startswith("本番（1分）　残り "), text(m, "lblClock")

@@ -21,14 +21,14 @@ def open_menu(m, ask):
     """Asks for the context menu with ask() and returns its items once it is open. It opens at once: a menu that
     never comes fails within seconds."""
     ask()
-    menu = wait_for("the context menu", lambda: [w for w in m.windows() if w["class"] == MENU], timeout=5)[0]
+    menu = wait_for("the context menu", lambda: m.windows(where=lambda w: w["class"] == MENU), timeout=5)[0]
     assert menu["items"] is not None, "the open menu's items could not be read"
     return menu["items"]
 
 
 def close_menu(m):
     m.key("Escape")
-    wait_for("the menu to close", lambda: not [w for w in m.windows() if w["class"] == MENU])
+    wait_for("the menu to close", lambda: not m.windows(where=lambda w: w["class"] == MENU))
 
 
 def right_click(m, at):
@@ -75,7 +75,7 @@ def right_click_on_the_background(m):
 
 
 def lessons(m):
-    found = [w for w in m.windows() if w["title"] == LESSONS_TITLE]
+    found = m.windows(where=lambda w: w["title"] == LESSONS_TITLE)
     assert len(found) <= 1, "%d lessons windows" % len(found)
     return found[0] if found else None
 

@@ -152,7 +152,7 @@ def high_difficulty_and_focus_across_the_toggle(m):
     assert w.control("Static", "高難易度モード") and w.control("Button", TO_STANDARD)
     entry = m.entry(w)
     assert entry["hwnd"] != text1["hwnd"] and not [c for c in w.controls("Edit") if c["hwnd"] == text1["hwnd"]]
-    assert w.focused() == entry, "the focus went with the entry box to Text2"
+    wait_for("the focus to go with the entry box to Text2", lambda: m.practice().focused() == m.entry())
     assert tuple(m.target(w)["rect"][:2]) == LABEL8_AT[m.dpi]["high"], m.target(w)["rect"]
     assert m.scores(w)["Text3"] == "2" and m.scores(w)["Text4"] == "0", "switching changes no count"
 

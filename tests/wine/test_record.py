@@ -39,7 +39,7 @@ PAUSE, KEY_DELAY_MS = 2.0, 120
 
 
 def record(m):
-    windows = [w for w in m.windows() if w["title"] == TITLE]
+    windows = m.windows(where=lambda w: w["title"] == TITLE)
     assert len(windows) <= 1, "%d record windows" % len(windows)
     return windows[0] if windows else None
 
@@ -105,10 +105,10 @@ def next_target_shown(m, old):
 
     def shown():
         asked = time.monotonic()
-        windows = m.windows()
-        found = time.monotonic()
-        practice = next((w for w in windows if w["title"] == PRACTICE_TITLE and w["class"] != MESSAGE_BOX), None)
+        windows = m.windows(where=lambda w: w["title"] == PRACTICE_TITLE or w["class"] == MESSAGE_BOX)
+        practice = next((w for w in windows if w["class"] != MESSAGE_BOX), None)
         target = practice and m.target(practice)
+        found = time.monotonic()  # after the look at the practice window's controls, which waits for the program
         if not target or target["text"] == old or any(w["class"] == MESSAGE_BOX for w in windows):
             return False
         seen.append(found if found - asked > 0.3 else (asked + found) / 2)
@@ -190,16 +190,16 @@ def the_record_follows_each_answer(m):
 def the_menu_brings_it_to_the_front(m):
     m.focus(m.practice())
     m.key("shift+F10")
-    wait_for("the context menu", lambda: [w for w in m.windows() if w["class"] == MENU])
+    wait_for("the context menu", lambda: m.windows(where=lambda w: w["class"] == MENU))
     m.key("s")  # 練習の記録(&S)...
     r = wait_for("the record window active", lambda: active_record(m))
     assert r.focused() is not None, "the focus is in the record window"
-    assert len([w for w in m.windows() if w["title"] == TITLE]) == 1, "still one record window"
+    assert len(m.windows(where=lambda w: w["title"] == TITLE)) == 1, "still one record window"
     return m
 
 
 def nothing_cut_off(m):
-    r = wait_for("the record window", lambda: [w for w in m.windows(extents=True) if w["title"] == TITLE])[0]
+    r = wait_for("the record window", lambda: m.windows(extents=True, where=lambda w: w["title"] == TITLE))[0]
     check_unclipped(r)
     return m
 
@@ -244,7 +244,7 @@ def closes_with_esc_enter_and_its_button(m):
         if close != "Return":
             m.focus(w)
             m.key("shift+F10")
-            wait_for("the context menu", lambda: [x for x in m.windows() if x["class"] == MENU])
+            wait_for("the context menu", lambda: m.windows(where=lambda x: x["class"] == MENU))
             m.key("s")
             wait_for("the record window active", lambda: active_record(m))
     return m

@@ -153,7 +153,7 @@ def open_from_the_menu(m):
     """The record window from the practice window's context menu, active, with the keys."""
     m.focus(m.practice())
     m.key("shift+F10")
-    wait_for("the context menu", lambda: [w for w in m.windows() if w["class"] == MENU])
+    wait_for("the context menu", lambda: m.windows(where=lambda w: w["class"] == MENU))
     m.key("s")  # 練習の記録(&S)...
     return wait_for("the record window active", lambda: active_record(m))
 
@@ -262,7 +262,7 @@ def an_assistive_tool_ticks_the_drill(m):
 
 def measured(m):
     """The record window with its texts measured inside the program."""
-    return wait_for("the record window", lambda: next((w for w in m.windows(extents=True) if w["title"] == TITLE),
+    return wait_for("the record window", lambda: next(iter(m.windows(extents=True, where=lambda w: w["title"] == TITLE)),
                                                       None))
 
 

@@ -6,6 +6,8 @@ A test script is run as `script.py MORVATO_EXE INSPECT_EXE` (measure_hook.dll be
 
 import atexit
 import faulthandler
+import fcntl
+import hashlib
 import json
 import os
 import select
@@ -19,6 +21,10 @@ import time
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
 import harness  # noqa: E402  the Linux suite's polling, xdotool call and case runner
 from harness import wait_for, xdotool  # noqa: E402,F401
+
+# Each look at the program is a round through inspect.exe, the program and the Wine server: looked at every
+# 0.1 s, a test leaves the machine to the programs under test.
+harness.POLL_SECONDS = 0.02
 
 PGOTHIC = "ＭＳ Ｐゴシック"
 
@@ -41,6 +47,36 @@ def message_font(face, height=-12):
     return ",".join("%02x" % b for b in data)
 
 
+def registry_settings(dpi, fonts, colours):
+    """The settings of a test prefix as a .reg file's text: the fonts of FONTS[fonts], the system colours
+    `colours`, the DPI."""
+    substitute, ui_font = FONTS[fonts]
+    text = "Windows Registry Editor Version 5.00\r\n\r\n"
+    if substitute:
+        text += ("[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n"
+                 '"%s"="IPAPGothic"\r\n\r\n' % PGOTHIC)
+    if ui_font:
+        text += ("[HKEY_CURRENT_USER\\Control Panel\\Desktop\\WindowMetrics]\r\n"
+                 '"MessageFont"=hex:%s\r\n\r\n' % message_font(ui_font))
+    if colours:
+        text += ("[HKEY_CURRENT_USER\\Control Panel\\Colors]\r\n" +
+                 "".join('"%s"="%d %d %d"\r\n' % (name, *rgb) for name, rgb in colours.items()) + "\r\n")
+    return text + "[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n" '"LogPixels"=dword:%08x\r\n' % dpi
+
+
+def link_or_copy(source, copy):
+    """A prefix's file for a copy of the prefix: its programs and libraries, some 700 MB that nothing here
+    writes to, as links to the same file; every other file (the registry, the .ini files) as a copy."""
+    if source.endswith((".dll", ".exe")):
+        os.link(source, copy)
+    else:
+        shutil.copy2(source, copy)
+
+
+def wine_version():
+    return subprocess.run(["wine", "--version"], capture_output=True, text=True, check=True).stdout
+
+
 class Wine:
     """Xvfb and a fresh Wine prefix for this test process, with what a Japanese Windows has: "ＭＳ Ｐゴシック"
     is a proportional Gothic face (IPAPGothic here). `dpi` is the screen's logical DPI (LogPixels); `fonts`
@@ -61,23 +97,32 @@ class Wine:
         os.environ["DISPLAY"] = display  # for xdotool and Xlib in this process
         self.env = dict(os.environ, WINEPREFIX=os.path.join(self.dir, "prefix"), WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=", LANG="C.UTF-8")  # no Mono or Gecko to ask for
+        settings = registry_settings(dpi, fonts, colours)
+        kept = os.environ.get("MORVATO_WINE_PREFIXES")
+        if not kept:
+            self.make_prefix(settings)
+            return
+        # Making a prefix takes some 15 s and copying one well under a second: one is made for each set of
+        # settings, by the first test that asks for it, and every test runs in a copy of its own.
+        template = os.path.join(kept, hashlib.sha256((wine_version() + settings).encode()).hexdigest()[:16])
+        os.makedirs(kept, exist_ok=True)
+        with open(template + ".lock", "w") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)  # a test asking for the same settings meanwhile waits for this one
+            if not os.path.isdir(template):
+                self.make_prefix(settings)
+                shutil.rmtree(template + ".new", ignore_errors=True)  # left by a test that was killed
+                shutil.copytree(self.env["WINEPREFIX"], template + ".new", symlinks=True)
+                os.rename(template + ".new", template)
+                return
+        shutil.copytree(template, self.env["WINEPREFIX"], symlinks=True, copy_function=link_or_copy)
+
+    def make_prefix(self, settings):
+        """A new prefix with `settings` (the text of a .reg file) in its registry."""
         self.run("wineboot", "-i")
         self.run("wineserver", "-w")  # the new prefix settled before its registry is written to
         reg = os.path.join(self.dir, "settings.reg")
-        substitute, ui_font = FONTS[fonts]
         with open(reg, "w", encoding="utf-16") as f:
-            f.write("Windows Registry Editor Version 5.00\r\n\r\n")
-            if substitute:
-                f.write("[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n"
-                        '"%s"="IPAPGothic"\r\n\r\n' % PGOTHIC)
-            if ui_font:
-                f.write("[HKEY_CURRENT_USER\\Control Panel\\Desktop\\WindowMetrics]\r\n"
-                        '"MessageFont"=hex:%s\r\n\r\n' % message_font(ui_font))
-            if colours:
-                f.write("[HKEY_CURRENT_USER\\Control Panel\\Colors]\r\n" +
-                        "".join('"%s"="%d %d %d"\r\n' % (name, *rgb) for name, rgb in colours.items()) + "\r\n")
-            f.write("[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"
-                    '"LogPixels"=dword:%08x\r\n' % dpi)
+            f.write(settings)
         try:
             self.run("wine", "reg", "import", reg)
         except subprocess.CalledProcessError:  # seen once on a loaded machine: a second try goes through
@@ -96,6 +141,15 @@ class Wine:
     def inspect(self, image, extents=False):
         """One listing of `image`'s visible top-level windows and their controls from inspect.exe."""
         return self._ask("--image %s%s" % (image, " --extents" if extents else ""))
+
+    def top_windows(self, image):
+        """`image`'s visible top-level windows, without their controls."""
+        return self._ask("--shallow --image %s" % image)["windows"]
+
+    def window(self, hwnd, extents=False):
+        """One top-level window with its controls, or None once it has closed."""
+        found = self._ask("--window %d%s" % (hwnd, " --extents" if extents else ""))["windows"]
+        return found[0] if found else None
 
     def clipboard(self):
         """The text on the prefix's clipboard as a Windows program pastes it (CF_UNICODETEXT), or None."""
@@ -162,12 +216,17 @@ class Program:
         self.image = os.path.basename(exe)
         self.proc = wine.start(exe)
 
-    def windows(self, extents=False):
-        return [Window(w) for w in self.wine.inspect(self.image, extents)["windows"]]
+    def windows(self, extents=False, where=None):
+        """The program's visible top-level windows with their controls as they are now; only those for which
+        `where` (given the window without its controls) holds: a test mostly looks for one among several, and
+        reading another process's controls costs far more than finding its windows."""
+        listed = (self.wine.window(w["hwnd"], extents) for w in self.wine.top_windows(self.image)
+                  if where is None or where(w))
+        return [Window(w) for w in listed if w]
 
     def window(self, title, cls=None, extents=False):
         """The one visible window with this title (and class), or None."""
-        found = [w for w in self.windows(extents) if w["title"] == title and (cls is None or w["class"] == cls)]
+        found = self.windows(extents, lambda w: w["title"] == title and (cls is None or w["class"] == cls))
         assert len(found) <= 1, "%d windows titled %r" % (len(found), title)
         return found[0] if found else None
 
