@@ -63,21 +63,22 @@ def under_window_manager():
     return _window_manager_running()
 
 
-# How often wait_for asks again. A Wine test asks another process, which costs the machine far more than asking
-# the accessibility bus: it sets its own.
-POLL_SECONDS = 0.02
-
-
-def wait_for(what, probe, timeout=15.0):
-    """Polls probe() until it returns something truthy; fails the test with `what` after timeout seconds."""
+def wait_for(what, probe, timeout=15.0, every=None):
+    """Polls probe() until it returns something truthy; fails the test with `what` after timeout seconds. It
+    asks again after 20 ms, then less and less often, at most every 0.25 s: a look at a program costs the
+    machine, and a long wait (the end of a timed test) leaves it to the programs under test. `every` keeps the
+    pause at that many seconds, for a test that times what it waits for."""
     end = time.monotonic() + timeout
+    pause = every or 0.02
     while True:
         value = probe()
         if value:
             return value
         if time.monotonic() > end:
             raise AssertionError("timed out waiting for " + what)
-        time.sleep(POLL_SECONDS)
+        time.sleep(pause)
+        if every is None:
+            pause = min(pause * 1.5, 0.25)
 
 
 def xdotool(*args):

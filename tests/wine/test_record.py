@@ -113,7 +113,7 @@ def next_target_shown(m, old):
             return False
         seen.append(found if found - asked > 0.3 else (asked + found) / 2)
         return True
-    wait_for("the next target", shown)
+    wait_for("the next target", shown, every=0.02)
     return seen[0]
 
 

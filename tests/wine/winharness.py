@@ -22,10 +22,6 @@ sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pard
 import harness  # noqa: E402  the Linux suite's polling, xdotool call and case runner
 from harness import wait_for, xdotool  # noqa: E402,F401
 
-# Each look at the program is a round through inspect.exe, the program and the Wine server: looked at every
-# 0.1 s, a test leaves the machine to the programs under test.
-harness.POLL_SECONDS = 0.02
-
 PGOTHIC = "ＭＳ Ｐゴシック"
 
 
