@@ -55,14 +55,12 @@ bool accessKeyPressed(WindowImpl& d, wchar_t ch) {
     return true;
 }
 
-bool down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
-
 // Ctrl+Tab and Ctrl+PageDown turn to the next page, Ctrl+Shift+Tab and Ctrl+PageUp to the one before,
 // wherever the focus is, as in the system's own tabbed dialogs: 1, -1, or 0 for any other key.
 int pageStep(const MSG& msg) {
-    if (msg.message != WM_KEYDOWN || !down(VK_CONTROL) || down(VK_MENU))
+    if (msg.message != WM_KEYDOWN || !keyDown(VK_CONTROL) || keyDown(VK_MENU))
         return 0;
-    const bool shift = down(VK_SHIFT);
+    const bool shift = keyDown(VK_SHIFT);
     if (msg.wParam == VK_TAB)
         return shift ? -1 : 1;
     if (msg.wParam == VK_NEXT && !shift)
@@ -101,8 +99,8 @@ bool programKey(WindowImpl& d, const MSG& msg) {
     if (const int step = pageStep(msg); step != 0 && d.switchPage(step))
         return true;
     for (const auto& [vk, key] : {std::pair{VK_F2, Key::F2}, {VK_F3, Key::F3}})
-        if (msg.message == WM_KEYDOWN && msg.wParam == static_cast<WPARAM>(vk) && !down(VK_SHIFT) &&
-            !down(VK_CONTROL) && d.keys[static_cast<std::size_t>(key)]) {
+        if (msg.message == WM_KEYDOWN && msg.wParam == static_cast<WPARAM>(vk) && !keyDown(VK_SHIFT) &&
+            !keyDown(VK_CONTROL) && d.keys[static_cast<std::size_t>(key)]) {
             const std::function<void()> handler = d.keys[static_cast<std::size_t>(key)];
             d.run(handler);
             return true;
@@ -120,7 +118,7 @@ bool programKey(WindowImpl& d, const MSG& msg) {
             return true;
         }
     }
-    if (msg.message == WM_SYSCHAR && !down(VK_CONTROL))
+    if (msg.message == WM_SYSCHAR && !keyDown(VK_CONTROL))
         return accessKeyPressed(d, static_cast<wchar_t>(msg.wParam));
     return false;
 }

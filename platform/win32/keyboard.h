@@ -20,6 +20,9 @@ int runMessageLoop();
 // A repeat of a held Enter key.
 bool isRepeatedEnter(const MSG& msg);
 
+// Whether the key (VK_SHIFT, VK_CONTROL...) is held down as the message being handled arrived.
+inline bool keyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
 // While alive, the thread's message loops (a message box's included) drop repeated Enter keys.
 class DropRepeatedEnter {
 public:

@@ -1,6 +1,7 @@
 #include "platform/win32/list.h"
 
 #include "platform/win32/dpi.h"
+#include "platform/win32/keyboard.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window_impl.h"
 
@@ -28,8 +29,6 @@ std::wstring item(HWND list, int index) {
     return text;
 }
 
-bool down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
-
 // The selected item chosen: its row's handler runs.
 void choose(HWND list, WindowImpl& d) {
     if (!d.destroying && SendMessageW(list, LB_GETCURSEL, 0, 0) != LB_ERR)
@@ -51,7 +50,7 @@ LRESULT CALLBACK listProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, D
                      // nothing
         if (wp != VK_RETURN)
             break;
-        if (!down(VK_SHIFT) && !down(VK_CONTROL))
+        if (!keyDown(VK_SHIFT) && !keyDown(VK_CONTROL))
             choose(hwnd, d);
         return 0;
     case WM_CHAR: // the Enter just handled, which the list box would look for as an item's first character

@@ -14,7 +14,7 @@ namespace platform::win32 {
 
 namespace {
 
-constexpr std::wstring_view programKey = L"Software\\Morvato";
+constexpr std::wstring_view programRegistryKey = L"Software\\Morvato";
 
 // "a/b": the key Software\Morvato\a and the value b.
 struct Place {
@@ -23,7 +23,7 @@ struct Place {
 
 Place placeOf(std::string_view setting) {
     const std::size_t slash = setting.rfind('/');
-    Place p{std::wstring(programKey), widen(setting.substr(slash == std::string_view::npos ? 0 : slash + 1))};
+    Place p{std::wstring(programRegistryKey), widen(setting.substr(slash == std::string_view::npos ? 0 : slash + 1))};
     if (slash != std::string_view::npos) {
         std::wstring sub = widen(setting.substr(0, slash));
         for (wchar_t& c : sub)
@@ -101,7 +101,7 @@ bool Win32Settings::remove(std::string_view setting) {
             return false;
     }
     // The keys that held only this go with it, up to the program's own: no trace of a history turned off.
-    for (std::wstring key = p.key; key.size() >= programKey.size() && empty(key);) {
+    for (std::wstring key = p.key; key.size() >= programRegistryKey.size() && empty(key);) {
         if (RegDeleteKeyW(HKEY_CURRENT_USER, key.c_str()) != ERROR_SUCCESS)
             break;
         key.resize(key.rfind(L'\\'));

@@ -96,26 +96,43 @@ class Wine:
         settings = registry_settings(dpi, fonts, colours)
         kept = os.environ.get("MORVATO_WINE_PREFIXES")
         if not kept:
-            self.make_prefix(settings)
+            self.boot()
+            self.write_settings(settings)
             return
-        # Making a prefix takes some 15 s and copying one well under a second: one is made for each set of
-        # settings, by the first test that asks for it, and every test runs in a copy of its own.
-        template = os.path.join(kept, hashlib.sha256((wine_version() + settings).encode()).hexdigest()[:16])
+        # Booting a prefix takes some 15 s, writing settings into one 4 s, and copying one a fraction of a
+        # second. A booted prefix is kept, and one for each set of settings, made from it by the first test that
+        # asks for it; every test runs in a copy of its own.
         os.makedirs(kept, exist_ok=True)
-        with open(template + ".lock", "w") as lock:
-            fcntl.flock(lock, fcntl.LOCK_EX)  # a test asking for the same settings meanwhile waits for this one
-            if not os.path.isdir(template):
-                self.make_prefix(settings)
-                shutil.rmtree(template + ".new", ignore_errors=True)  # left by a test that was killed
-                shutil.copytree(self.env["WINEPREFIX"], template + ".new", symlinks=True)
-                os.rename(template + ".new", template)
-                return
-        shutil.copytree(template, self.env["WINEPREFIX"], symlinks=True, copy_function=link_or_copy)
+        version = wine_version()
+        booted = self.kept(kept, version, self.boot)
+        self.kept(kept, version + settings, lambda: (self.copy(booted), self.write_settings(settings)))
 
-    def make_prefix(self, settings):
-        """A new prefix with `settings` (the text of a .reg file) in its registry."""
+    def kept(self, folder, key, make):
+        """The kept prefix for `key`, made with `make` in this test's prefix the first time (a test asking for
+        the same meanwhile waits for it); this test's prefix is left a copy of it."""
+        kept = os.path.join(folder, hashlib.sha256(key.encode()).hexdigest()[:16])
+        with open(kept + ".lock", "w") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            if os.path.isdir(kept):
+                self.copy(kept)
+            else:
+                make()
+                shutil.rmtree(kept + ".new", ignore_errors=True)  # left by a test that was killed
+                shutil.copytree(self.env["WINEPREFIX"], kept + ".new", symlinks=True, copy_function=link_or_copy)
+                os.rename(kept + ".new", kept)
+        return kept
+
+    def copy(self, kept):
+        """This test's prefix made a copy of a kept one."""
+        shutil.rmtree(self.env["WINEPREFIX"], ignore_errors=True)
+        shutil.copytree(kept, self.env["WINEPREFIX"], symlinks=True, copy_function=link_or_copy)
+
+    def boot(self):
         self.run("wineboot", "-i")
         self.run("wineserver", "-w")  # the new prefix settled before its registry is written to
+
+    def write_settings(self, settings):
+        """`settings` (the text of a .reg file) into the prefix's registry."""
         reg = os.path.join(self.dir, "settings.reg")
         with open(reg, "w", encoding="utf-16") as f:
             f.write(settings)
