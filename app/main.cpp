@@ -46,7 +46,10 @@ struct Program {
         tutor.answered = [this] { recordWindow.refresh(); };
         examiner.answered = [this] { recordWindow.refresh(); };
         tracker.answered = [this](const record::Tracker::Answered& a) { keeper.answered(a); };
-        keeper.changed = [this] { recordWindow.refreshHistory(); };
+        keeper.changed = [this] {
+            recordWindow.refreshHistory();
+            lessonsWindow.readHistory(); // turned on: earlier passes and tests join this run's
+        };
         form1.window().show();
     }
     about::About about;

@@ -36,7 +36,7 @@ private:
     char pick(std::string_view from);
 
     platform::RandomSource& random_;
-    int added_ = 0, typed_ = 0; // the lesson's characters so far, and those of its new keys
+    int added_ = 0, typed_ = 0; // the lesson's characters so far of its new keys, and of all its keys
 };
 
 } // namespace lessons

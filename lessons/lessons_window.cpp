@@ -57,6 +57,16 @@ bool testStoppedForLesson(platform::Window& w, Examiner& e, platform::MessageBox
     return e.phase() == Examiner::Phase::Idle;
 }
 
+void LessonsWindow::readHistory() {
+    const bool lessonsRead = tutor_.readHistory(), testsRead = examiner_.readHistory();
+    if (!loaded())
+        return;
+    if (lessonsRead)
+        window_->setText(+Id::lstLessons, listText(tutor_.progress()));
+    if (testsRead)
+        showExamBest(*window_, examiner_);
+}
+
 void LessonsWindow::open(platform::Focus focus) {
     if (loaded()) {
         window_->raise(focus);

@@ -43,6 +43,8 @@ public:
     void open(platform::Focus focus);
     // The open window, or nullptr.
     platform::Window* window() const { return loaded() ? window_.get() : nullptr; }
+    // The history was turned on, or changed: earlier runs' passes and tests are read, once, and shown.
+    void readHistory();
 
 private:
     bool loaded() const { return window_ && window_->isOpen(); }

@@ -4,6 +4,8 @@
 #include "record/tracker.h"
 #include "record/weak_keys/alignment.h"
 
+#include <algorithm>
+
 namespace lessons {
 
 using record::history::Activity;
@@ -12,6 +14,8 @@ void Tutor::begin(int lesson) {
     const Lesson& l = lessons::lesson(lesson);
     last_ = lesson;
     run_ = Run{&l, items_.draw(l), 0, {}, clock_.nowMs(), keeper_.now()};
+    if (run_->started)
+        begun_.push_back(*run_->started);
 }
 
 bool Tutor::answer(std::string_view entry) {
@@ -31,15 +35,15 @@ bool Tutor::answer(std::string_view entry) {
     return correct;
 }
 
-void Tutor::readHistory() {
-    if (historyRead_)
-        return;
+bool Tutor::readHistory() {
+    if (historyRead_ || !keeper_.available() || !keeper_.on())
+        return false;
     historyRead_ = true;
-    if (!keeper_.available() || !keeper_.on())
-        return;
     for (const record::history::Run& run : keeper_.days().runs())
-        if (run.activity.kind == Activity::Kind::Lesson)
+        if (run.activity.kind == Activity::Kind::Lesson &&
+            std::find(begun_.begin(), begun_.end(), run.started) == begun_.end())
             progress_.add(run.activity.number, run.score);
+    return true;
 }
 
 } // namespace lessons

@@ -48,8 +48,10 @@ public:
 
     const std::optional<Run>& run() const { return run_; }
     const Progress& progress() const { return progress_; }
-    // Earlier runs' lessons, from the history the user keeps; once, at the window's first opening.
-    void readHistory();
+    // Earlier runs' lessons, from the history the user keeps: once, as soon as it is on (at the window's
+    // opening, or when the user turns it on). This run's own lessons, which turning it on writes too, are
+    // already counted. True when they were read now.
+    bool readHistory();
 
     // Called after each answer has entered the record.
     std::function<void()> answered;
@@ -65,6 +67,7 @@ private:
     std::optional<Run> run_;
     int last_ = 0;
     bool historyRead_ = false;
+    std::vector<record::history::Timestamp> begun_; // this run's lessons' starts
 };
 
 } // namespace lessons

@@ -93,7 +93,8 @@ void finishExam(platform::Window& w, const Examiner& e) {
 void showPhase(platform::Window& w, const Examiner& e, std::string_view news) {
     w.setText(+Id::lblClock, clockText(e));
     w.setText(+Id::lblFigures, figuresText(e));
-    if (e.phase() == Phase::Countdown) {
+    if (e.phase() == Phase::Countdown) { // nothing to type: the entry waits hidden, the guide shows no key
+        showEntry(w, false);
         w.setText(+Id::lblItem, std::to_string(secondsLeft(e)));
         w.setText(+Id::lblProgress, "");
         w.setText(+Id::txtEntry, "");
@@ -101,13 +102,16 @@ void showPhase(platform::Window& w, const Examiner& e, std::string_view news) {
         w.setText(+Id::lblSpoken, std::string(news) + "本番まで " + std::to_string(secondsLeft(e)));
         return;
     }
+    showEntry(w, true);
     showItem(w, e.item(), numberText(e), news);
 }
 
 } // namespace
 
+void showExamBest(platform::Window& w, const Examiner& e) { w.setText(+Id::lblExamBest, bestText(e)); }
+
 void showExams(platform::Window& w, const Examiner& e) {
-    w.setText(+Id::lblExamBest, bestText(e));
+    showExamBest(w, e);
     if (e.phase() == Phase::Idle)
         showResultBoxes(w, nullptr);
 }
@@ -118,7 +122,6 @@ void onExamClick(platform::Window& w, Tutor& t, Examiner& e, int minutes) {
     e.start(minutes);
     showResultBoxes(w, nullptr);
     w.setText(+Id::lblVerdict, "");
-    showEntry(w, true);
     showPhase(w, e, minutes == 5 ? "5分検定を始めます。まず 1 分間の練習です。" : "1分で試します。");
 }
 

@@ -9,6 +9,8 @@
 
 namespace lessons {
 
+// これまでの最高, from every test that ran its time.
+void showExamBest(platform::Window& w, const Examiner& e);
 // The best test so far, and the result boxes as they stand before a test.
 void showExams(platform::Window& w, const Examiner& e);
 // 5分検定を始める, 1分で試す: a lesson under way is left, and the test begins.

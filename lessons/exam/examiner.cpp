@@ -25,6 +25,8 @@ void Examiner::start(int minutes) {
     minutes_ = minutes;
     score_ = {};
     started_ = keeper_.now();
+    if (started_)
+        begun_.push_back(*started_);
     enter(minutes == 5 ? Phase::Practice : Phase::Countdown, clock_.nowMs());
     schedule();
 }
@@ -119,14 +121,17 @@ void Examiner::schedule() {
     timer_->start(static_cast<int>(toSecond > 0 ? toSecond : std::min<std::int64_t>(1000, left() + 1)));
 }
 
-void Examiner::readHistory() {
-    if (historyRead_)
-        return;
+bool Examiner::readHistory() {
+    if (historyRead_ || !keeper_.available() || !keeper_.on())
+        return false;
     historyRead_ = true;
-    if (!keeper_.available() || !keeper_.on())
-        return;
-    const std::vector<ExamResult> earlier = record::history::testsOf(keeper_.days().runs());
-    results_.insert(results_.begin(), earlier.begin(), earlier.end());
+    std::vector<record::history::Run> earlier;
+    for (const record::history::Run& run : keeper_.days().runs())
+        if (std::find(begun_.begin(), begun_.end(), run.started) == begun_.end())
+            earlier.push_back(run);
+    const std::vector<ExamResult> tests = record::history::testsOf(earlier);
+    results_.insert(results_.begin(), tests.begin(), tests.end());
+    return true;
 }
 
 } // namespace lessons

@@ -69,8 +69,9 @@ public:
 
     // The tests that ran their time, this run's and, once read, the history's; oldest first.
     const std::vector<ExamResult>& results() const { return results_; }
-    // Earlier runs' tests, from the history the user keeps; once.
-    void readHistory();
+    // Earlier runs' tests, from the history the user keeps: once, as soon as it is on, leaving out this
+    // run's own. True when they were read now.
+    bool readHistory();
 
     // The clock reached another second, or the end of a phase: the window shows the time and moves the test
     // on (advance).
@@ -103,6 +104,7 @@ private:
     record::RunScore score_;
     std::vector<ExamResult> results_;
     bool historyRead_ = false;
+    std::vector<record::history::Timestamp> begun_; // this run's tests' starts
 };
 
 } // namespace lessons

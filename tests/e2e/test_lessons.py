@@ -182,6 +182,9 @@ def lesson_failed_on_accuracy():
         p.app.key(KP_ENTER)  # after a failure, Enter takes the lesson again
         harness.wait_for("lesson 1 again", lambda: p.progress() == "1/20")
         assert p.result() == "—"
+        assert p.app.label(lambda s: s.startswith("レッスン1　ホームポジション")) is not None
+        assert p.app.label(lambda s: s.startswith("レッスン2")) is None
+        assert re.fullmatch(r"[456]{3,5}", p.item()), p.item()
     finally:
         p.app.kill()
 

@@ -1,5 +1,7 @@
-// The lessons window's page 検定 over real widgets, on the clock and timers the test moves: what a screen
-// reader is told of the time through a whole 5-minute test, the clock on screen, and Esc during a test.
+// The lessons window over real widgets, on the clock and timers the test moves: what a screen reader is told
+// of the time through a whole 5-minute test and the clock on screen, however late the timer wakes; the count
+// before 本番, the practice minute, the end of the time, Esc during a test; each lesson's goals, Enter on a
+// lesson's result, and no Num Lock warning before a key asks for it.
 
 #include "lessons/lessons_elements.h"
 #include "lessons/lessons_window.h"
@@ -14,6 +16,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,7 +33,10 @@ struct Program {
     lessons::Examiner examiner{services.clock, services.timers, rec, keeper};
     lessons::LessonsWindow lessonsWindow{services.seam, tutor, examiner};
 
-    Program() {
+    // `files`: what the disk holds, a history among them.
+    explicit Program(std::map<std::string, std::string> files = {}) {
+        services.files.files = std::move(files);
+        keeper.changed = [this] { lessonsWindow.readHistory(); }; // as the program has it
         lessonsWindow.open(platform::Focus::Take);
         QTabBar* pages = child<QTabBar>(Id::tabPages);
         QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(1).center());
@@ -47,6 +53,34 @@ struct Program {
         services.clock.advance(1000);
         services.timers.tickAll();
     }
+    void page(int tab) {
+        QTabBar* pages = child<QTabBar>(Id::tabPages);
+        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(tab).center());
+    }
+    // Lesson n begun from the list with Enter, as a learner begins one.
+    void beginLesson(int n) {
+        page(0);
+        window().setValue(+Id::lstLessons, n - 1);
+        QWidget* list = child(Id::lstLessons);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    // The entry typed and Enter pressed in it.
+    void answer(const std::string& typed) {
+        QWidget* entry = child(Id::txtEntry);
+        QTest::keyClicks(entry, QString::fromStdString(typed));
+        QTest::keyClick(entry, Qt::Key_Return);
+    }
+    // The test's timer woken when it is due, `lateMs` after that as a busy event loop would; false once it
+    // no longer runs.
+    bool wake(int lateMs) {
+        fakes::ManualTimers::Manual* timer = services.timers.made.back(); // made with the first test
+        if (!timer->on)
+            return false;
+        services.clock.advance(timer->interval + lateMs);
+        timer->tick();
+        return true;
+    }
 };
 
 } // namespace
@@ -54,18 +88,24 @@ struct Program {
 class LessonsWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void theTimeIsSaidEachMinuteAndAtTenSeconds_data() {
+        QTest::addColumn<int>("lateMs");
+        QTest::newRow("the timer on time") << 0;
+        QTest::newRow("the timer 4 ms late") << 4;
+        QTest::newRow("the timer 250 ms late") << 250;
+    }
+    // Every second shows on the clock, and every minute and 残り 10秒 are said, however late the timer wakes.
     void theTimeIsSaidEachMinuteAndAtTenSeconds() {
+        QFETCH(int, lateMs);
         Program p;
         p.click(Id::cmdExam5);
-        QCOMPARE(p.text(Id::lblClock), std::string("練習　残り 1:00"));
-        std::vector<std::string> heard;
-        for (int s = 0; s < 60 + 3 + 300 + 2; ++s) {
-            p.second();
+        std::vector<std::string> heard, clocks{p.text(Id::lblClock)};
+        while (p.wake(lateMs)) {
             const std::string said = p.text(Id::lblSpoken);
             if (said.find("問題") == std::string::npos && (heard.empty() || heard.back() != said))
                 heard.push_back(said);
-            if (s == 60 + 3) // a second into 本番
-                QCOMPARE(p.text(Id::lblClock), std::string("本番（5分）　残り 4:59"));
+            if (clocks.back() != p.text(Id::lblClock))
+                clocks.push_back(p.text(Id::lblClock));
         }
         const std::vector<std::string> expected = {
             "残り 10秒", "練習はここまでです。本番まで 3",
@@ -75,8 +115,145 @@ private slots:
             "残り 10秒", "検定が終わりました。文字数 0、正答数/解答数 0/0、打鍵/分 0、級（目安） D",
         };
         QCOMPARE(heard, expected);
-        QCOMPARE(p.text(Id::lblClock), std::string("5分の検定が終わりました"));
+        std::vector<std::string> shown;
+        const auto mmss = [](int s) { return std::to_string(s / 60) + ":" + (s % 60 < 10 ? "0" : "") +
+                                             std::to_string(s % 60); };
+        for (int s = 60; s >= 1; --s)
+            shown.push_back("練習　残り " + mmss(s));
+        for (int s = 3; s >= 1; --s)
+            shown.push_back("本番まで " + std::to_string(s));
+        for (int s = 300; s >= 1; --s)
+            shown.push_back("本番（5分）　残り " + mmss(s));
+        shown.push_back("5分の検定が終わりました");
+        QCOMPARE(clocks, shown);
         QCOMPARE(p.text(Id::txtGrade), std::string("D"));
+    }
+
+    // An Enter after the time ran out, before the timer woke to say so: the answer counts for nothing, and
+    // the result is on screen at once.
+    void enterAfterTheEndShowsTheResult() {
+        Program p;
+        p.click(Id::cmdExam1);
+        while (p.examiner.phase() != lessons::Examiner::Phase::Main)
+            p.wake(0);
+        p.services.clock.advance(60'000);
+        p.answer(p.text(Id::lblItem));
+        QCOMPARE(p.text(Id::lblItem), std::string("終了"));
+        QCOMPARE(p.text(Id::lblClock), std::string("1分の検定が終わりました"));
+        QCOMPARE(p.text(Id::txtCharacters), std::string("0"));
+        QCOMPARE(p.text(Id::txtRight), std::string("0/0"));
+        QCOMPARE(p.text(Id::txtGrade), std::string("D"));
+        QVERIFY(!p.child(Id::txtEntry)->isVisible());
+    }
+
+    // The five-minute test's minute of practice is answered as 本番 is: Enter judges the item and brings
+    // the next, which counts for nothing.
+    void thePracticeMinuteMovesOnWithEnter() {
+        Program p;
+        p.click(Id::cmdExam5);
+        const std::string first = p.text(Id::lblItem);
+        QCOMPARE(p.text(Id::lblProgress), std::string("1問目"));
+        p.services.clock.advance(2000);
+        p.answer(first);
+        QCOMPARE(p.text(Id::lblVerdict), std::string("✓ 正解"));
+        QCOMPARE(p.text(Id::lblProgress), std::string("2問目"));
+        QCOMPARE(p.text(Id::txtEntry), std::string());
+        QCOMPARE(p.text(Id::lblFigures), std::string("練習中（数えません）"));
+    }
+
+    void theCountAsksForNoTyping_data() {
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("the 1-minute test, from its start") << 1;
+        QTest::newRow("the 5-minute test, after its minute of practice") << 5;
+    }
+    // During the count of 3-2-1 nothing asks for typing: no entry box, no OK, no key on the guide.
+    void theCountAsksForNoTyping() {
+        QFETCH(int, minutes);
+        Program p;
+        p.click(minutes == 5 ? Id::cmdExam5 : Id::cmdExam1);
+        while (p.examiner.phase() != lessons::Examiner::Phase::Countdown)
+            p.wake(0);
+        QCOMPARE(p.text(Id::lblItem), std::string("3"));
+        for (Id id : {Id::txtEntry, Id::lblEntry, Id::cmdOK})
+            QVERIFY(!p.child(id)->isVisible());
+        QCOMPARE(p.text(Id::picGuide),
+                 std::string("キーの案内: レッスンを始めると、次に打つキーと打つ指を示します"));
+        while (p.examiner.phase() != lessons::Examiner::Phase::Main)
+            p.wake(0);
+        QVERIFY(p.child(Id::txtEntry)->isVisible());
+        QCOMPARE(p.top()->focusWidget(), p.child(Id::txtEntry));
+        QVERIFY(p.text(Id::picGuide).starts_with("次のキー: "));
+    }
+
+    // A learner with Num Lock on is told nothing of it: the warning waits for a key that needs it.
+    void noNumLockWarningAtOpen() {
+        Program p;
+        QVERIFY(!p.child(Id::lblNumLock)->isVisible());
+        p.page(0);
+        QVERIFY(!p.child(Id::lblNumLock)->isVisible());
+        p.beginLesson(1);
+        QVERIFY(!p.child(Id::lblNumLock)->isVisible());
+    }
+
+    // Each lesson's title names its goals, as the README's table gives them.
+    void eachLessonNamesItsGoals() {
+        Program p;
+        const int goals[] = {60, 60, 60, 60, 90, 100, 100, 100, 120};
+        for (int n = 1; n <= 9; ++n) {
+            p.beginLesson(n);
+            const std::string title = p.text(Id::lblLesson);
+            QVERIFY2(title.starts_with("レッスン" + std::to_string(n) + "　"), title.c_str());
+            QVERIFY2(title.ends_with("　目標: 正確さ 98%・速さ " + std::to_string(goals[n - 1]) + " 打鍵/分"),
+                     title.c_str());
+        }
+    }
+
+    // A history turned off, its file kept, with lesson 1 passed in it: turned on again with the window open,
+    // the list shows the pass at once.
+    void earlierPassesShowWhenTheHistoryIsTurnedOn() {
+        std::map<std::string, std::string> kept;
+        {
+            Program earlier;
+            earlier.keeper.turnOn();
+            earlier.beginLesson(1);
+            for (int i = 0; i < 20; ++i) {
+                earlier.services.clock.advance(1500);
+                earlier.answer(earlier.text(Id::lblItem));
+            }
+            kept = earlier.services.files.files;
+        }
+        Program p(kept);
+        p.services.wallClock.time.hour = 12;
+        p.page(0);
+        const auto first = [&p] { return p.text(Id::lstLessons).substr(0, p.text(Id::lstLessons).find('\n')); };
+        QCOMPARE(first(), std::string("1. ホームポジション（4 5 6）　未挑戦　次のおすすめ"));
+        p.keeper.turnOn();
+        QVERIFY2(first().starts_with("1. ホームポジション（4 5 6）　合格 "), first().c_str());
+    }
+
+    void enterOnTheResult_data() {
+        QTest::addColumn<bool>("pass");
+        QTest::addColumn<QString>("then");
+        QTest::newRow("passed: on to the next lesson") << true << "レッスン2　";
+        QTest::newRow("failed: the same lesson again") << false << "レッスン1　";
+    }
+    // Lesson 1 typed through, every item right (a pass) or wrong (a failure): Enter on the result, where the
+    // focus is, goes on after a pass and takes the lesson again after a failure.
+    void enterOnTheResult() {
+        QFETCH(bool, pass);
+        QFETCH(QString, then);
+        Program p;
+        p.beginLesson(1);
+        for (int i = 0; i < 20; ++i) {
+            p.services.clock.advance(1500);
+            p.answer(pass ? p.text(Id::lblItem) : "7");
+        }
+        QCOMPARE(p.text(Id::lblItem), std::string(pass ? "合格" : "もう一度"));
+        QCOMPARE(p.top()->focusWidget(), p.child(Id::txtResult));
+        QTest::keyClick(p.child(Id::txtResult), Qt::Key_Return);
+        QVERIFY2(p.text(Id::lblLesson).starts_with(then.toStdString()), p.text(Id::lblLesson).c_str());
+        QCOMPARE(p.text(Id::lblProgress), std::string("1/20"));
+        QCOMPARE(p.text(Id::txtResult), std::string("—"));
     }
 
     // Esc is 閉じる: during a test it asks, and only 「はい」 stops the test, which then scores nothing; the

@@ -74,6 +74,7 @@ private slots:
     void theTimeEndsTheTestExactly();
     void aStoppedTestScoresNothing();
     void keptAndReadBack();
+    void theTableListsTheNewestFirst();
 };
 
 void TestExam::gradesAtTheEdgesOfTheirBands_data() {
@@ -238,6 +239,27 @@ void TestExam::keptAndReadBack() {
     QCOMPARE(next.examiner.results()[0], t.examiner.results()[0]);
     QCOMPARE(next.examiner.results()[0].date, (record::history::Date{2026, 12, 13}));
     QCOMPARE(next.examiner.results()[0].answers, 1);
+}
+
+// Two tests kept on two days: the next run's table on これまで has the later one on top, where it is seen
+// first.
+void TestExam::theTableListsTheNewestFirst() {
+    Test t;
+    t.keeper.turnOn();
+    t.examiner.start(1);
+    t.wait(63'000);
+    t.s.wallClock.time.day = 14;
+    t.examiner.start(5);
+    t.wait(363'000);
+    QCOMPARE(t.examiner.results().size(), std::size_t{2});
+
+    Test next;
+    next.s.files.files = t.s.files.files;
+    next.s.settings.values = t.s.settings.values;
+    QCOMPARE(record::history::testsTableText(record::history::testsOf(next.keeper.days().runs())),
+             std::string("日付\t検定\t文字数\t級（目安）\n"
+                         "2026/12/14\t5分\t0\tD\n"
+                         "2026/12/13\t1分\t0\tD\n"));
 }
 
 QTEST_MAIN(TestExam)

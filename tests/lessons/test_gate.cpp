@@ -63,12 +63,15 @@ void TestGate::passesOnlyWithBothGoals_data() {
     RunScore halfway = score(1000, 0, 60, 60'000);
     halfway.tally.add(60'000, 59, true); // 119 keystrokes in two minutes
     QTest::newRow("59.5 a minute shows as 60, and passes") << 1 << halfway << true;
-    QTest::newRow("lesson 5's goal - 1") << 5 << score(1000, 0, 89, 60'000) << false;
-    QTest::newRow("lesson 5's goal") << 5 << score(1000, 0, 90, 60'000) << true;
-    QTest::newRow("lesson 8's goal - 1") << 8 << score(1000, 0, 99, 60'000) << false;
-    QTest::newRow("lesson 6's goal") << 6 << score(1000, 0, 100, 60'000) << true;
-    QTest::newRow("lesson 9's goal - 1") << 9 << score(1000, 0, 119, 60'000) << false;
-    QTest::newRow("lesson 9's goal") << 9 << score(1000, 0, 120, 60'000) << true;
+    // Each lesson at its goal and one keystroke a minute short of it: the goals the README's table gives.
+    const int goals[] = {60, 60, 60, 60, 90, 100, 100, 100, 120};
+    for (int lesson = 1; lesson <= 9; ++lesson) {
+        const int goal = goals[lesson - 1];
+        QTest::addRow("lesson %d's goal - 1: %d a minute", lesson, goal - 1)
+            << lesson << score(1000, 0, goal - 1, 60'000) << false;
+        QTest::addRow("lesson %d's goal: %d a minute", lesson, goal)
+            << lesson << score(1000, 0, goal, 60'000) << true;
+    }
     RunScore part = score(1000, 0, 600, 60'000);
     part.answers = 19;
     QTest::newRow("19 answers are no whole lesson") << 1 << part << false;

@@ -2,6 +2,7 @@
 // character three times in a row, the shapes of amounts, codes, dates and sums; and drawn from a source of
 // their own, so the practice window's targets stay what they always were.
 
+#include "lessons/exam/examiner.h"
 #include "lessons/items.h"
 #include "lessons/tutor.h"
 #include "platform/random.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace {
@@ -52,6 +54,8 @@ private slots:
     void shapesOfTheSymbolLessons_data();
     void shapesOfTheSymbolLessons();
     void everyShapeComes();
+    void everyDrawnDateExists_data();
+    void everyDrawnDateExists();
     void practiceTargetsAreLeftAlone();
 };
 
@@ -171,6 +175,49 @@ void TestItems::everyShapeComes() {
     QVERIFY(some(mixture, "[0-9]{15}"));
     for (const char* symbol : {"\\.", "-", "/", "\\+", "\\*"})
         QVERIFY2(some(mixture, qPrintable(QString(".*%1.*").arg(symbol))), symbol);
+}
+
+void TestItems::everyDrawnDateExists_data() {
+    QTest::addColumn<int>("lesson"); // 0 for the test's items
+    QTest::newRow("lesson 7") << 7;
+    QTest::newRow("lesson 9") << 9;
+    QTest::newRow("the test") << 0;
+}
+
+// Thousands of dates, as many learners would meet them: none that no calendar has (2026/02/30, 2027/04/31),
+// and in lesson 7, where dates are common, every month up to its own last day, 29 February in a leap year.
+void TestItems::everyDrawnDateExists() {
+    QFETCH(int, lesson);
+    std::vector<std::string> drawn;
+    if (lesson > 0) {
+        drawn = manyItems(lesson, 2000);
+    } else {
+        platform::FixedSeedRandom random(0x7e57);
+        lessons::Items items(random);
+        for (int i = 0; i < 40'000; ++i)
+            drawn.push_back(items.mixed(lessons::examDigits));
+    }
+    const QRegularExpression date(QRegularExpression::anchoredPattern("([0-9]{4})/([0-9]{2})/([0-9]{2})"));
+    int dates = 0, leapDays = 0;
+    std::array<int, 13> lastDay{};
+    for (const std::string& item : drawn) {
+        const QRegularExpressionMatch m = date.match(QString::fromStdString(item));
+        if (!m.hasMatch())
+            continue;
+        ++dates;
+        QVERIFY2(validDate(m.captured(0)), item.c_str());
+        const int month = m.captured(2).toInt(), day = m.captured(3).toInt();
+        if (month < 1 || month > 12)
+            continue; // already failed above
+        lastDay[static_cast<std::size_t>(month)] = std::max(lastDay[static_cast<std::size_t>(month)], day);
+        leapDays += month == 2 && day == 29;
+    }
+    QVERIFY(dates > 500);
+    if (lesson == 7) {
+        const std::array<int, 13> monthLengths{0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        QCOMPARE(lastDay, monthLengths);
+        QVERIFY(leapDays > 0);
+    }
 }
 
 // The practice window's first targets are the same whether lessons were typed between its answers or not.

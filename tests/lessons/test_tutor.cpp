@@ -1,7 +1,9 @@
 // A lesson as the Tutor keeps it: each answer timed from its item on screen to Enter, judged as the practice
 // judges, counted on the record's page of weak keys, and written to a history the user keeps, one line an
-// item with the lesson's start; the lessons of an earlier run read back from those lines.
+// item with the lesson's start; the lessons of an earlier run read back from those lines, at once when the
+// history is turned on later in a run.
 
+#include "lessons/exam/examiner.h"
 #include "lessons/tutor.h"
 #include "support/fakes.h"
 
@@ -41,6 +43,7 @@ private slots:
     void keptAsLinesWithTheLessonsStart();
     void nothingWrittenUnlessKept();
     void earlierRunsReadBack();
+    void earlierRunsReadWhenTurnedOn();
 };
 
 void TestTutor::answersAreTimedJudgedAndCounted() {
@@ -116,6 +119,42 @@ void TestTutor::earlierRunsReadBack() {
     QCOMPARE(next.tutor.progress().of(5).passed, false);
     QCOMPARE(next.tutor.progress().of(2).tried, false);
     QCOMPARE(next.tutor.progress().recommended(), 2);
+}
+
+// An earlier run kept lesson 1's pass and a 1-minute test; then the history was turned off, its file kept. A
+// later run, which has passed lesson 2 and taken a test, turns it on: the earlier pass and test come in at
+// once, and this run's own, which turning on writes too, are not counted twice.
+void TestTutor::earlierRunsReadWhenTurnedOn() {
+    Lessons earlier;
+    lessons::Examiner earlierExam{earlier.s.clock, earlier.s.timers, earlier.rec, earlier.keeper};
+    earlier.keeper.turnOn();
+    earlier.typeLesson(1, 2000);
+    earlierExam.start(1);
+    earlier.s.clock.advance(63'000);
+    earlierExam.advance("");
+
+    Lessons next;
+    lessons::Examiner exam{next.s.clock, next.s.timers, next.rec, next.keeper};
+    next.s.files.files = earlier.s.files.files;
+    next.s.wallClock.time.hour = 12;
+    QVERIFY(!next.tutor.readHistory()); // off: nothing read, and nothing marked read
+    QVERIFY(!exam.readHistory());
+    next.typeLesson(2, 2000);
+    exam.start(1);
+    next.s.clock.advance(63'000);
+    exam.advance("");
+    QCOMPARE(next.tutor.progress().of(1).passed, false);
+    QCOMPARE(exam.results().size(), std::size_t{1});
+
+    next.keeper.turnOn();
+    QVERIFY(next.tutor.readHistory());
+    QVERIFY(exam.readHistory());
+    QCOMPARE(next.tutor.progress().of(1).passed, true);
+    QCOMPARE(next.tutor.progress().of(2).passed, true);
+    QCOMPARE(next.tutor.progress().recommended(), 3);
+    QCOMPARE(exam.results().size(), std::size_t{2});
+    QCOMPARE(exam.results()[0].date, (record::history::Date{2026, 12, 13}));
+    QVERIFY(!next.tutor.readHistory()); // once a run
 }
 
 QTEST_MAIN(TestTutor)

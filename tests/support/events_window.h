@@ -1,6 +1,7 @@
 #pragma once
 // A window with what a lesson needs of one: a list to choose from, a text box, two buttons (the first the
-// default) and a label. The Qt widget tests and the Win32 program the Wine tests drive build it alike.
+// default), a label, and a label never shown that a screen reader speaks. The Qt widget tests and the Win32
+// program the Wine tests drive build it alike.
 
 #include "platform/element.h"
 
@@ -9,7 +10,7 @@
 
 namespace events_window {
 
-enum Row : std::size_t { lst, box, first, second, label, rowCount };
+enum Row : std::size_t { lst, box, first, second, label, spoken, rowCount };
 
 constexpr std::array<platform::Element, rowCount> rows{
     platform::list("lst", 120, 120, 3000, 1500, "一\n二\n三", true, 0),
@@ -17,6 +18,7 @@ constexpr std::array<platform::Element, rowCount> rows{
     platform::button("first", 120, 2280, 1200, 375, "一つ目(&A)", true, 2, platform::Default),
     platform::button("second", 1440, 2280, 1200, 375, "二つ目(&B)", true, 3),
     platform::label("label", 120, 2760, 3000, 255, ""),
+    platform::label("spoken", 120, 2760, 3000, 255, "", false, platform::Announce),
 };
 constexpr platform::Frame frame{"frmEvents", "events", 600, 600, 3600, 3300};
 

@@ -315,6 +315,21 @@ def focus_asked_in_an_inactive_window_comes_with_activation(e):
     assert e.focused() == "box", e.focused()
 
 
+def the_announcing_labels_captions_are_announced(e):
+    """A label never shown that announces raises, with each new caption, the two events a screen reader speaks
+    from: its name changed, and a live region changed. A plain label raises neither. Wine runs no screen reader:
+    the program hooks these events in its own process, as a screen reader does in its."""
+    for name, caption, heard in [("spoken", "問題 4565。次のキー: 4（人差し指）", ["name", "live"]),
+                                 ("spoken", "残り 10秒", ["name", "live"]),
+                                 ("label", "4565", [])]:
+        e.proc.stdin.write("text %s %s\n" % (name, caption))
+        e.proc.stdin.flush()
+        got = wait_for("done text " + name, lambda: e._through(lambda l: l == "done text " + name))
+        got += e.events()  # and any that came after it, up to an F3
+        announced = [line for line in got if line != "done text " + name]
+        assert announced == ["announce %s %s" % (name, h) for h in heard], (caption, got)
+
+
 def the_list_follows_a_new_dpi(e):
     """An item too long for the list at 9 points takes a smaller font; moved to a monitor of twice the DPI,
     the list's place, size, font and items are twice as large."""
@@ -348,4 +363,6 @@ if __name__ == "__main__":
         ("setFocus in an inactive window takes effect when it is activated",
          with_events(focus_asked_in_an_inactive_window_comes_with_activation)),
         ("the list follows a new DPI", with_events(the_list_follows_a_new_dpi)),
+        ("an announcing label's captions raise the events a screen reader speaks from; a plain label's do not",
+         with_events(the_announcing_labels_captions_are_announced)),
     ], DPI, colours=DARK if DPI == 144 else None)

@@ -1,7 +1,9 @@
 // The window of tests/support/events_window.h (a list, a text box, two buttons, a label) built by the Win32
 // backend and run by its own run(), for test_window_events.py to drive with real keys and the mouse under
 // Wine. Prints "ready DPI" once the window is shown, then a line per event: "event ROW" (onEvent), "change
-// ROW" (onChange), "key F3", "key NumLockOff". Each line on stdin is one change the program makes, answered
+// ROW" (onChange), "key F3", "key NumLockOff"; and "announce ROW name" and "announce ROW live" for the
+// accessibility events a screen reader speaks from (a control's name changed, a live region changed), which
+// the program watches in its own process as a screen reader's hook would. Each line on stdin is one change the program makes, answered
 // with a line once made:
 //   text ROW TEXT   setText, "\n" in TEXT a line feed        -> "done text ROW"
 //   value ROW N     setValue                                 -> "done value ROW"
@@ -23,6 +25,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +36,7 @@ constexpr std::array<platform::Element, 1> otherRows{platform::label("note", 120
 constexpr platform::Frame otherFrame{"frmOther", "other", 5400, 600, 2640, 495};
 
 constexpr UINT commandMessage = WM_APP;
+constexpr DWORD liveRegionChanged = 0x8019; // EVENT_OBJECT_LIVEREGIONCHANGED
 
 void say(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
@@ -115,6 +119,17 @@ struct Program {
     platform::Window other;
 };
 
+const platform::Window* watched = nullptr;
+
+void CALLBACK heard(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG, DWORD, DWORD) {
+    if (!watched || object != OBJID_CLIENT)
+        return;
+    const std::vector<HWND>& controls = watched->impl().controls;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i] && controls[i] == hwnd)
+            say("announce " + std::string(rows[i].name) + (event == liveRegionChanged ? " live" : " name"));
+}
+
 LRESULT CALLBACK commandProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == commandMessage) {
         reinterpret_cast<Program*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))
@@ -140,6 +155,9 @@ int wmain() {
     return platform::run(0, nullptr, [](platform::Services& s) {
         auto program = std::make_shared<Program>(s.timers);
         program->window.show(platform::Focus::Take);
+        watched = &program->window;
+        for (DWORD event : {DWORD{EVENT_OBJECT_NAMECHANGE}, liveRegionChanged})
+            SetWinEventHook(event, event, nullptr, heard, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
         WNDCLASSW wc{};
         wc.lpfnWndProc = commandProc;
         wc.hInstance = GetModuleHandleW(nullptr);
