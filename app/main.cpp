@@ -2,6 +2,7 @@
 // dialog, the practice record and the lessons it opens are built here and live until the process ends.
 
 #include "about/about.h"
+#include "app/command_line.h"
 #include "lessons/exam/examiner.h"
 #include "lessons/lessons_window.h"
 #include "lessons/tutor.h"
@@ -15,6 +16,8 @@
 #include "record/weak_keys/drill.h"
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -52,6 +55,15 @@ struct Program {
         };
         form1.window().show();
     }
+    // The windows asked for on the command line, beside the practice window; the last one asked for on top.
+    void open(const std::vector<app::Opening>& openings) {
+        for (app::Opening o : openings)
+            if (o == app::Opening::Record)
+                recordWindow.open(platform::Focus::Take);
+            else
+                lessonsWindow.open(platform::Focus::Take,
+                                   o == app::Opening::Test ? lessons::Page::Exam : lessons::Page::Lessons);
+    }
     about::About about;
     record::Record record;
     // The drill's own source: the practice round's uniform source is never drawn for it.
@@ -70,5 +82,31 @@ struct Program {
 } // namespace
 
 int main(int argc, char** argv) {
-    return platform::run(argc, argv, [](platform::Services& s) { return std::make_shared<Program>(s); });
+#ifdef _WIN32
+    constexpr bool windows = true;
+    constexpr std::string_view program = "Morvato.exe";
+#else
+    constexpr bool windows = false;
+    constexpr std::string_view program = "morvato";
+#endif
+    const app::Command command = app::parseCommand(platform::commandLine(argc, argv), windows);
+    switch (command.action) {
+    case app::Command::Action::Help:
+        platform::tellStarter(app::helpText(program, windows), false);
+        return 0;
+    case app::Command::Action::Version:
+        platform::tellStarter(app::versionText(), false);
+        return 0;
+    case app::Command::Action::Unknown: // nothing opens half-way
+        platform::tellStarter(app::unknownText(command.unknown, program), true);
+        return 2;
+    case app::Command::Action::Run:
+        break;
+    }
+    return platform::run(argc, argv, [&command](platform::Services& s) {
+        auto p = std::make_shared<Program>(s);
+        p->open(command.openings);
+        platform::setTasks(app::taskbarTasks());
+        return p;
+    });
 }

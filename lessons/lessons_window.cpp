@@ -67,8 +67,14 @@ void LessonsWindow::readHistory() {
         showExamBest(*window_, examiner_);
 }
 
-void LessonsWindow::open(platform::Focus focus) {
+void LessonsWindow::open(platform::Focus focus, std::optional<Page> page) {
+    if (page)
+        page_ = *page;
     if (loaded()) {
+        if (page) {
+            window_->setValue(+Id::tabPages, static_cast<int>(page_));
+            showPage(*window_, page_, tutor_);
+        }
         window_->raise(focus);
         return;
     }

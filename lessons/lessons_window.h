@@ -13,6 +13,7 @@
 #include "platform/window.h"
 
 #include <memory>
+#include <optional>
 
 namespace lessons {
 
@@ -40,7 +41,8 @@ public:
         : services_(services), tutor_(tutor), examiner_(examiner) {}
 
     // Focus::Keep leaves the keys where they are (F3 in the practice window), as F2 does for the record.
-    void open(platform::Focus focus);
+    // `page`: the page to show; the one shown last when none is given.
+    void open(platform::Focus focus, std::optional<Page> page = std::nullopt);
     // The open window, or nullptr.
     platform::Window* window() const { return loaded() ? window_.get() : nullptr; }
     // The history was turned on, or changed: earlier runs' passes and tests are read, once, and shown.

@@ -7,6 +7,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -14,5 +17,22 @@ using Start = std::function<std::shared_ptr<void>(Services&)>;
 
 // Returns the process's exit code.
 int run(int argc, char** argv, const Start& start);
+
+// The program's arguments in UTF-8, its own name left out (on Windows, as the command line spells them, not
+// in the ANSI code page).
+std::vector<std::string> commandLine(int argc, char** argv);
+
+// A message for whoever started the program, before any window: on the terminal it was started from
+// (standard error for an error). On Windows an error, and a message from a start with no console (a
+// shortcut), comes in a message box.
+void tellStarter(std::string_view text, bool error);
+
+// A task of the program's taskbar button: its title, the arguments the program starts with, a tooltip.
+struct Task {
+    std::string title, arguments, description;
+};
+// Sets the tasks of the program's taskbar button (Windows' jump list), in the background, after the first
+// window shows. Linux desktops take such actions from the desktop entry instead: nothing happens there.
+void setTasks(std::vector<Task> tasks);
 
 } // namespace platform

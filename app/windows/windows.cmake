@@ -43,7 +43,8 @@ set(msi ${CMAKE_BINARY_DIR}/${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CPACK_SYS
 add_custom_command(OUTPUT ${msi}
   # wixl takes its sources by paths relative to where it runs: the exe and generated/morvato.ico
   COMMAND wixl -a ${MORVATO_MSI_ARCH} -o ${msi} Morvato.wxs
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/name_shortcuts.py ${msi} ${PROJECT_NAME}
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  DEPENDS morvato ${CMAKE_BINARY_DIR}/Morvato.wxs ${MORVATO_ICO}
+  DEPENDS morvato ${CMAKE_BINARY_DIR}/Morvato.wxs ${MORVATO_ICO} ${CMAKE_CURRENT_LIST_DIR}/name_shortcuts.py
   COMMENT "Building the installer ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}.msi")
 add_custom_target(msi DEPENDS ${msi})

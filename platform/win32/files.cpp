@@ -13,12 +13,9 @@ namespace platform::win32 {
 
 namespace {
 
-// shell32 (and ole32 with it) is loaded when the history first needs it: importing it would load it at every
-// start, for a history most users never turn on.
-template <typename F> F shellFunction(const wchar_t* dll, const char* name) {
-    HMODULE module = LoadLibraryW(dll);
-    return module ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
-}
+// shell32 (and ole32 with it) is loaded when the history first needs it, for a history most users never
+// turn on.
+template <typename F> F shellFunction(const wchar_t* dll, const char* name) { return systemFunction<F>(dll, name); }
 
 // FOLDERID_LocalAppData.
 constexpr GUID localAppDataId{0xF1B32785, 0x6FBA, 0x4FCF, {0x9D, 0x55, 0x7B, 0x8E, 0x7F, 0x15, 0x70, 0x91}};

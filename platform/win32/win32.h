@@ -12,3 +12,14 @@
 #include <windows.h>
 
 #undef MessageBox
+
+namespace platform::win32 {
+
+// A function of a system DLL, loaded the first time it is asked for: importing it would load the DLL at
+// every start. Null where the system has none.
+template <typename F> F systemFunction(const wchar_t* dll, const char* name) {
+    HMODULE module = LoadLibraryW(dll);
+    return module ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
+} // namespace platform::win32

@@ -88,12 +88,12 @@ def xdotool(*args):
 class App:
     """The program under test: its process, its AT-SPI tree and its X windows."""
 
-    def __init__(self, binary, name="Morvato", env=None):
+    def __init__(self, binary, name="Morvato", env=None, args=()):
         import pyatspi
         self.pyatspi = pyatspi
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8", **(env or {}))
         log = os.environ.get("MORVATO_E2E_LOG")  # where the program's own messages go, when debugging
-        self.proc = subprocess.Popen([binary], env=env, stderr=open(log, "w") if log else subprocess.DEVNULL)
+        self.proc = subprocess.Popen([binary, *args], env=env, stderr=open(log, "w") if log else subprocess.DEVNULL)
         self.name = name
         self.root = wait_for("the program on the accessibility bus", self._find_app)
 

@@ -6,6 +6,7 @@ Builds both from the finished build tree into temporary folders; nothing is inst
 
 import atexit
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -45,14 +46,32 @@ def staged_install():
     desktop = os.path.join(stage, "usr/share/applications/%s.desktop" % APP_ID)
     run("desktop-file-validate", desktop)
     run("appstreamcli", "validate", "--no-net", os.path.join(stage, "usr/share/metainfo/%s.metainfo.xml" % APP_ID))
-    entry = dict(line.split("=", 1) for line in open(desktop, encoding="utf-8") if "=" in line)
-    assert entry["Exec"].strip() == "morvato", "the program takes no command line"
+    groups, group = {}, None
+    for line in open(desktop, encoding="utf-8"):
+        line = line.strip()
+        if line.startswith("[") and line.endswith("]"):
+            group = groups.setdefault(line[1:-1], {})
+        elif "=" in line and group is not None:
+            key, value = line.split("=", 1)
+            group[key] = value
+    entry = groups["Desktop Entry"]
+    assert entry["Exec"].strip() == "morvato", "the practice window alone, with no option"
+    # Right-click on the launcher: the lessons, the test and the record, each opened by its option.
+    assert entry["Actions"] == "lessons;test;record;", entry.get("Actions")
+    assert [(groups["Desktop Action " + a]["Name[ja]"], groups["Desktop Action " + a]["Exec"])
+            for a in ("lessons", "test", "record")] == [("レッスン", "morvato --lessons"), ("検定", "morvato --test"),
+                                                        ("練習の記録", "morvato --record")]
     assert entry["Icon"].strip() == APP_ID and entry["Categories"].strip() == "Education;"
     assert "Comment[ja]" in entry and "Comment" in entry
     for size in (16, 32):
         png = open(os.path.join(stage, "usr/share/icons/hicolor/%dx%d/apps/%s.png" % (size, size, APP_ID)), "rb").read()
         assert png[:8] == b"\x89PNG\r\n\x1a\n" and struct.unpack(">II", png[16:24]) == (size, size)
-    assert VERSION in open(os.path.join(stage, "usr/share/metainfo/%s.metainfo.xml" % APP_ID)).read()
+    metainfo = open(os.path.join(stage, "usr/share/metainfo/%s.metainfo.xml" % APP_ID), encoding="utf-8").read()
+    assert VERSION in metainfo
+    # The software centre shows the lessons and the test, in words and in pictures.
+    shots = re.findall(r"<image>[^<]*/([^/<]+)</image>", metainfo)
+    assert {"lessons.png", "lessons-exam-result.png"} <= set(shots), shots
+    assert "Nine lessons" in metainfo and "timed test" in metainfo and "--lessons" in metainfo
 
 
 def deb_package():

@@ -1,6 +1,6 @@
 """The Windows installers: both MSIs read back with msiinfo, and the 64-bit one run under Wine in a fresh prefix
-with msiexec, as an office deploys it: installed per user without a question, the Start-menu shortcut starts
-the practice window, a second run repairs without a second entry, a newer package replaces it in place, an
+with msiexec, as an office deploys it: installed per user without a question, the Start-menu shortcuts start
+the practice window, and beside it the lessons or the practice record, a second run repairs without a second entry, a newer package replaces it in place, an
 administrator's per-machine install goes to Program Files, and every uninstall leaves nothing behind.
 
     test_msi.py MSI_X64 INSPECT_EXE MSI_X86
@@ -12,6 +12,7 @@ import os
 import pwd
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -20,7 +21,10 @@ import winharness
 from morvato_ui import TITLE, Morvato
 from winharness import wait_for
 
-UPGRADE_CODE = "{E6234B6F-2F47-4236-95CA-A5DB7FD59AB7}"  # the product's for good: a change breaks upgrades
+UPGRADE_CODE = "{E6234B6F-2F47-4236-95CA-A5DB7FD59AB7}"
+# The Start menu's shortcuts: file name, the shortcut's name, the arguments it starts Morvato.exe with.
+LINKS = {"Morvato.lnk": ("Morvato", ""), "Morvato レッスン.lnk": ("Morvato レッスン", "--lessons"),
+         "Morvato 練習の記録.lnk": ("Morvato 練習の記録", "--record")}  # the product's for good: a change breaks upgrades
 ACTIONS = ("PerMachineFolder", "InstalledFolder")
 UNINSTALL = r"Software\Microsoft\Windows\CurrentVersion\Uninstall"
 # Where Windows Installer registers a product installed per user and per machine.
@@ -51,8 +55,10 @@ def check_package(msi, template, program_files, component_bits):
     # Word Count 10: compressed (2), and no elevation asked for (8)
     assert re.search(r"^Source: 10\b", summary, re.M), summary
     assert [r[0] for r in table(msi, "Icon")] == ["morvato.ico"]
-    assert [(r[1], r[2], r[4], r[8]) for r in table(msi, "Shortcut")] == \
-        [("ProgramMenuFolder", "Morvato", "[INSTALLDIR]Morvato.exe", "morvato.ico")]
+    # the program, and the lessons and the record beside it, named in Japanese
+    assert sorted((r[1], r[2], r[4], r[5], r[8]) for r in table(msi, "Shortcut")) == sorted(
+        ("ProgramMenuFolder", name, "[INSTALLDIR]Morvato.exe", arguments, "morvato.ico")
+        for name, arguments in LINKS.values()), table(msi, "Shortcut")
     # Program Files where an administrator asks for ALLUSERS=1; a repair or removal goes where the install went
     assert sorted((r[0], r[1], r[2]) for r in table(msi, "InstallExecuteSequence") if r[0] in ACTIONS) == [
         ("InstalledFolder", "Installed AND SAVEDINSTALLDIR", "52"), ("PerMachineFolder", "ALLUSERS=1", "51")]
@@ -120,8 +126,38 @@ def entries():
 
 
 def shortcuts():
-    return [p for p in (user_dir(*START_MENU, "Morvato.lnk"), drive_c(*COMMON_START_MENU, "Morvato.lnk"))
-            if os.path.exists(p)]
+    """Every shortcut of Morvato's in the Start menus, the user's and the common one."""
+    return sorted(os.path.join(d, name) for d in (user_dir(*START_MENU), drive_c(*COMMON_START_MENU))
+                  if os.path.isdir(d) for name in os.listdir(d) if name.startswith("Morvato"))
+
+
+def user_shortcuts():
+    """The shortcuts a per-user install makes."""
+    return sorted(user_dir(*START_MENU, name) for name in LINKS)
+
+
+def link_strings(path):
+    """A shortcut's strings as the Shell Link format keeps them after its header, target and location:
+    {"arguments": ..., "working_dir": ...}."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:4] == b"L\0\0\0", "not a shortcut: %s" % path
+    flags = struct.unpack_from("<I", data, 0x14)[0]
+    at = 0x4C
+    if flags & 0x1:  # HasLinkTargetIDList
+        at += 2 + struct.unpack_from("<H", data, at)[0]
+    if flags & 0x2:  # HasLinkInfo
+        at += struct.unpack_from("<I", data, at)[0]
+    unicode, out = flags & 0x80, {}
+    for bit, name in ((0x4, "name"), (0x8, "relative_path"), (0x10, "working_dir"), (0x20, "arguments"),
+                      (0x40, "icon")):
+        if flags & bit:
+            count = struct.unpack_from("<H", data, at)[0]
+            size = count * 2 if unicode else count
+            # Wine counts the string's terminating NUL too, which Windows leaves out
+            out[name] = data[at + 2:at + 2 + size].decode("utf-16-le" if unicode else "latin-1").rstrip("\0")
+            at += 2 + size
+    return out
 
 
 def leftovers():
@@ -169,7 +205,7 @@ def install_per_user():
     exe = user_dir(*PER_USER_EXE)
     assert os.path.isfile(exe) and same_as_built(exe), "Morvato.exe not installed per user"
     assert not os.path.exists(drive_c(*PER_MACHINE_EXE[:-1])), "installed under Program Files"
-    assert shortcuts() == [user_dir(*START_MENU, "Morvato.lnk")], shortcuts()
+    assert shortcuts() == user_shortcuts(), shortcuts()
     one_entry()
     product_icon("user")
 
@@ -188,21 +224,29 @@ class FromShortcut(Morvato):
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def shortcut_starts_the_practice_window():
-    lnk = shortcuts()[0]
-    with open(lnk, "rb") as f:
-        data = f.read()
+def shortcuts_start_their_windows():
     target = "\\".join(["C:", "users", pwd.getpwuid(os.getuid()).pw_name, *PER_USER_EXE])
-    assert target.encode("utf-16-le") in data or target.encode() in data, "the shortcut does not name %s" % target
-    m = FromShortcut(lnk)
-    try:
-        w = m.wait_practice()
-        assert w["title"] == TITLE
-        m.element(w, "cmdstart")  # the welcome screen's Start button, where it belongs
-        m.close_box(w)
-        wait_for("the practice window to close", lambda: not m.practice())
-    finally:
-        m.kill()
+    for file_name, (_, arguments) in LINKS.items():
+        lnk = user_dir(*START_MENU, file_name)
+        with open(lnk, "rb") as f:
+            data = f.read()
+        assert target.encode("utf-16-le") in data or target.encode() in data, "%s does not name %s" % (lnk, target)
+        assert link_strings(lnk).get("arguments", "") == arguments, (file_name, link_strings(lnk))
+        m = FromShortcut(lnk)
+        try:
+            w = m.wait_practice()
+            assert w["title"] == TITLE
+            m.element(w, "cmdstart")  # the welcome screen's Start button, where it belongs
+            beside = {"": None, "--lessons": "Morvatoのレッスン", "--record": "Morvatoの練習の記録"}[arguments]
+            if beside:
+                m.wait_window(beside)
+            else:
+                assert len(m.windows()) == 1, "the practice window alone"
+            m.close_box(w)
+            wait_for("the practice window to close", lambda: not m.practice())
+        finally:
+            m.kill()
+        print("  %s: %s" % (file_name, beside or "the practice window alone"), flush=True)
 
 
 def second_run_repairs():
@@ -210,7 +254,7 @@ def second_run_repairs():
     os.remove(exe)
     assert msiexec("/i", MSI) == 0
     assert os.path.isfile(exe) and same_as_built(exe), "a second run did not put Morvato.exe back"
-    assert shortcuts() == [user_dir(*START_MENU, "Morvato.lnk")], shortcuts()
+    assert shortcuts() == user_shortcuts(), shortcuts()
     one_entry()
 
 
@@ -228,6 +272,8 @@ def newer_package(version):
         f.write(source.replace('Version="1.0.0"', 'Version="%s"' % version))
     subprocess.run(["wixl", "-a", "x64", "-o", "newer.msi", "Morvato.wxs"], cwd=work, check=True,
                    capture_output=True)
+    naming = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app", "windows", "name_shortcuts.py")
+    subprocess.run([sys.executable, naming, os.path.join(work, "newer.msi"), "Morvato"], check=True, capture_output=True)
     return os.path.join(work, "newer.msi")
 
 
@@ -236,7 +282,7 @@ def newer_package_upgrades_in_place():
     try:
         assert msiexec("/i", newer) == 0
         one_entry("1.0.1")
-        assert shortcuts() == [user_dir(*START_MENU, "Morvato.lnk")], shortcuts()
+        assert shortcuts() == user_shortcuts(), shortcuts()
         assert os.path.isfile(user_dir(*PER_USER_EXE))
         assert msiexec("/x", newer) == 0
         assert leftovers() == [], leftovers()
@@ -257,7 +303,7 @@ def per_machine_install():
     assert os.path.isfile(exe) and same_as_built(exe), "Morvato.exe not under Program Files"
     assert not os.path.exists(user_dir(*PER_USER_EXE[:-1])), "installed in the user's profile as well"
     # Wine keeps the Start menu of the user who installs; Windows takes the common one for ALLUSERS=1.
-    assert len(shortcuts()) == 1, shortcuts()
+    assert len(shortcuts()) == len(LINKS), shortcuts()
     one_entry()
     product_icon("machine")
     assert msiexec("/x", MSI) == 0
@@ -273,9 +319,10 @@ def run():
     winharness.run_cases([
         ("both packages: name, version, publisher, icon, upgrade code, per user, components", both_packages),
         ("a fresh prefix has no Morvato", fresh_prefix),
-        ("msiexec /i: per user, no administrator; Morvato.exe, the shortcut, one entry with its icon",
+        ("msiexec /i: per user, no administrator; Morvato.exe, the shortcuts, one entry with its icon",
          install_per_user),
-        ("the Start-menu shortcut starts the practice window", shortcut_starts_the_practice_window),
+        ("the Start-menu shortcuts start the practice window, and beside it the lessons or the record",
+         shortcuts_start_their_windows),
         ("a second run repairs a deleted Morvato.exe and adds no second entry or shortcut", second_run_repairs),
         ("a newer package upgrades in place", newer_package_upgrades_in_place),
         ("msiexec /x leaves no file, folder, shortcut or entry", uninstall_leaves_nothing),
