@@ -20,9 +20,10 @@ struct Option {
 };
 
 constexpr std::array<Option, 5> options{{
-    {"lessons", Command::Action::Run, true, Opening::Lessons, "練習の画面と、レッスンの画面を開きます", "レッスン"},
-    {"test", Command::Action::Run, true, Opening::Test, "練習の画面と、レッスンの画面の検定のページを開きます",
-     "検定"},
+    {"lessons", Command::Action::Run, true, Opening::Lessons, "練習の画面と、レッスンの画面を開きます",
+     "レッスン"},
+    {"test", Command::Action::Run, true, Opening::Test,
+     "練習の画面と、レッスンの画面の検定のページを開きます", "検定"},
     {"record", Command::Action::Run, true, Opening::Record, "練習の画面と、練習の記録の画面を開きます",
      "練習の記録"},
     {"version", Command::Action::Version, false, {}, "バージョンを表示して終わります", {}},
@@ -94,8 +95,8 @@ std::string helpText(std::string_view program, bool windows) {
 }
 
 std::string versionText() {
-    return std::string(title) + " " + std::to_string(versionMajor) + "." + std::to_string(versionMinor) + "." +
-           std::to_string(versionRevision) + "\n";
+    return std::string(title) + " " + std::to_string(versionMajor) + "." + std::to_string(versionMinor) +
+           "." + std::to_string(versionRevision) + "\n";
 }
 
 std::string unknownText(std::string_view argument, std::string_view program) {

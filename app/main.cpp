@@ -38,8 +38,9 @@ private:
 struct Program {
     explicit Program(platform::Services& s)
         : about(s.timers), drill(record.slips(), drillRandom), keeper(s), tracker(s.clock, record),
-          recordWindow(s, record, drill, keeper), tutor(s.clock, record, keeper),
-          examiner(s.clock, s.timers, record, keeper), lessonsWindow(s, tutor, examiner),
+          recordWindow(s, record, drill, keeper),
+          tutor(s.clock, record, keeper, platform::freshSeed()),
+          examiner(s.clock, s.timers, record, keeper, platform::freshSeed()), lessonsWindow(s, tutor, examiner),
           end(s.processEnd, keeper), practiceServices{s.messageBox, s.random,    end,      s.timers,
                                                       s.clock,      s.clipboard, s.storage},
           form1(practiceServices, [this] { about.open(); },

@@ -16,16 +16,23 @@ std::string accuracy(const record::RunScore& score) {
 }
 
 std::string speed(const record::RunScore& score) {
-    const auto s = score.keysPerMinute();
+    const auto s = lessonSpeed(score);
     return (s ? record::grouped(*s) : std::string(record::none)) + " 打鍵/分";
 }
 
 } // namespace
 
+std::optional<std::int64_t> lessonSpeed(const record::RunScore& score) {
+    const record::Tally& t = score.tally;
+    return t.timedMs > 0 ? std::optional<std::int64_t>(t.rightKeys * 60'000 / t.timedMs) : std::nullopt;
+}
+
 bool passes(const Lesson& lesson, const record::RunScore& score) {
     const auto a = score.accuracyPermille();
-    const auto s = score.keysPerMinute();
-    return score.answers >= itemsPerLesson && a && *a >= accuracyGoalPermille && s && *s >= lesson.goal;
+    const record::Tally& t = score.tally;
+    // The speed against the goal exactly, never rounded up: 59.5 a minute is short of 60.
+    return score.answers >= itemsPerLesson && a && *a >= accuracyGoalPermille && t.timedMs > 0 &&
+           t.rightKeys * 60'000 >= std::int64_t{lesson.goal} * t.timedMs;
 }
 
 std::string resultText(const Lesson& lesson, const record::RunScore& score) {

@@ -30,7 +30,7 @@ bool hasTriple(std::string_view item) {
 }
 
 std::vector<std::string> Items::draw(const Lesson& lesson) {
-    added_ = typed_ = 0;
+    added_ = typed_ = plus_ = times_ = 0;
     std::vector<std::string> out;
     out.reserve(itemsPerLesson);
     while (out.size() < static_cast<std::size_t>(itemsPerLesson))
@@ -103,37 +103,65 @@ std::string Items::digits(int count, bool leadingZero) {
     return s;
 }
 
-// 1234.5, 0.75, 86.40: a whole part of up to five digits (or 0), then one or two decimals.
+// 1234.5, 0.75, 3.05: a whole part of up to five digits (or 0), then one or two decimals as an amount is
+// written, never ending in 0 (not 12.0 or 86.40).
 std::string Items::amount() {
     const std::string whole = between(0, 3) == 0 ? "0" : digits(between(1, 5));
-    return whole + "." + digits(between(1, 2), true);
+    std::string decimals = between(0, 1) == 0 ? std::string(1, pick(allDigits)) : "";
+    for (;;) { // the last decimal, which no digit three times in a row may end
+        const char last = pick(nonZero);
+        if (!endsTwice(decimals, last))
+            return whole + "." + decimals + last;
+    }
 }
 
-// A postal code 123-4567; a phone number of a city (03-1234-5678, 045-123-4567) or a mobile (090-1234-5678);
-// a date 2026/12/13.
+// A postal code 123-4567; a fixed line with an area code of the length it really has (03-1234-5678,
+// 045-123-4567, 0123-45-6789), its local part beginning 2 to 9 as in use; a mobile (090-1234-5678); a date
+// that exists, 2026/12/13. In a lesson of codes, half the items are dates, so / comes as often as -.
 std::string Items::code() {
-    switch (between(0, 3)) {
-    case 0:
-        return digits(3, true) + "-" + digits(4, true);
-    case 1:
-        return "0" + digits(1) + "-" + digits(4, true) + "-" + digits(4, true);
-    case 2:
-        return "0" + digits(2) + "-" + digits(3, true) + "-" + digits(4, true);
-    default: {
-        if (between(0, 1) == 0)
-            return std::string("0") + pick("789") + "0-" + digits(4, true) + "-" + digits(4, true);
-        const int year = between(1990, 2035), month = between(1, 12), day = between(1, daysIn(year, month));
-        return std::to_string(year) + "/" + twoDigits(month) + "/" + twoDigits(day);
+    const int kind = between(0, 5);
+    if (kind <= 2)
+        return date();
+    if (kind == 3) {
+        for (;;) // no postal code is 000
+            if (std::string area = digits(3, true); area != "000")
+                return area + "-" + digits(4, true);
     }
-    }
+    if (kind == 4)
+        return fixedLine();
+    return std::string("0") + pick("789") + "0-" + pick(nonZero) + digits(3, true) + "-" + digits(4, true);
 }
 
-// 120+35, 12*4, now and then a third term: 25*4+8.
+std::string Items::date() {
+    const int year = between(1990, 2035), month = between(1, 12), day = between(1, daysIn(year, month));
+    return std::to_string(year) + "/" + twoDigits(month) + "/" + twoDigits(day);
+}
+
+// Area codes in use, each with its 0: Tokyo and Osaka's two digits, cities' three, towns' four. A number is
+// ten digits: the area code, the local exchange (beginning 2 to 9) and four more.
+std::string Items::fixedLine() {
+    static constexpr std::string_view areas[] = {
+        "03",  "06",  "011", "022", "025", "043", "045",  "048",  "052",  "054",  "075",  "078",
+        "082", "086", "092", "096", "098", "099", "0123", "0155", "0266", "0438", "0545", "0942"};
+    const std::string_view area = areas[static_cast<std::size_t>(between(0, int(std::size(areas)) - 1))];
+    const int exchange = 6 - static_cast<int>(area.size());
+    return std::string(area) + "-" + pick(nonZero.substr(1)) + digits(exchange - 1, true) + "-" +
+           digits(4, true);
+}
+
+// 120+35, 12*4, now and then a third term: 25*4+8. Within a lesson + and * come about as often as each
+// other, so each lesson has both.
 std::string Items::sum() {
-    std::string s = digits(between(1, 4)) + pick("+*") + digits(between(1, 3));
+    std::string s = digits(between(1, 4)) + operation() + digits(between(1, 3));
     if (between(0, 3) == 0)
-        s += pick("+*") + digits(between(1, 3));
+        s += operation() + digits(between(1, 3));
     return s;
+}
+
+char Items::operation() {
+    const char c = plus_ == times_ ? pick("+*") : plus_ < times_ ? '+' : '*';
+    ++(c == '+' ? plus_ : times_);
+    return c;
 }
 
 std::string Items::mixed(int longest) {

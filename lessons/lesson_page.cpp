@@ -69,7 +69,8 @@ void onLessonChosen(platform::Window& w, Tutor& t) {
 }
 
 void onLessonAnswer(platform::Window& w, Tutor& t) {
-    if (!t.run() || t.run()->done())
+    // An empty entry (a double tap, a bouncing key) answers nothing.
+    if (!t.run() || t.run()->done() || w.text(+Id::txtEntry).empty())
         return;
     const std::string due = t.run()->item();
     const bool correct = t.answer(w.text(+Id::txtEntry));

@@ -92,8 +92,8 @@ void LessonsWindow::open(platform::Focus focus, std::optional<Page> page) {
             if (testStoppedForLesson(w, e, box))
                 handler(w, t);
         });
-    w.onEvent(+Id::cmdExam5, [&w, &t, &e] { onExamClick(w, t, e, 5); });
-    w.onEvent(+Id::cmdExam1, [&w, &t, &e] { onExamClick(w, t, e, 1); });
+    w.onEvent(+Id::cmdExam5, [&w, &t, &e, &box] { onExamClick(w, t, e, box, 5); });
+    w.onEvent(+Id::cmdExam1, [&w, &t, &e, &box] { onExamClick(w, t, e, box, 1); });
     w.onEvent(+Id::cmdOK, [&w, &t, &e] { onAnswerClick(w, t, e); });
     w.onChange(+Id::txtEntry, [&w] { onEntryChange(w); });
     w.onKey(platform::Key::NumLockOff, [&w] { onNumLockOff(w); });

@@ -15,7 +15,7 @@ void Progress::add(int lesson, const record::RunScore& score) {
     if (!passes(curriculum[static_cast<std::size_t>(lesson - 1)], score))
         return;
     s.passed = true;
-    const std::int64_t speed = *score.keysPerMinute();
+    const std::int64_t speed = *lessonSpeed(score);
     s.best = std::max(s.best.value_or(speed), speed);
 }
 

@@ -34,8 +34,10 @@ struct Run {
 
 class Tutor {
 public:
-    Tutor(platform::Clock& clock, record::Record& record, record::HistoryKeeper& keeper)
-        : clock_(clock), record_(record), keeper_(keeper) {}
+    // `seed` starts the lessons' own source: a fresh one at each run (platform::freshSeed), a given one in a
+    // test.
+    Tutor(platform::Clock& clock, record::Record& record, record::HistoryKeeper& keeper, std::uint64_t seed)
+        : clock_(clock), record_(record), keeper_(keeper), random_(seed) {}
 
     // Begins lesson n (1 to 9) afresh with new items.
     void begin(int lesson);
@@ -61,7 +63,7 @@ private:
     record::Record& record_;
     record::HistoryKeeper& keeper_;
     // The lessons' own source: the practice round's is never drawn for them.
-    platform::FixedSeedRandom random_{0x4c6573736f6e73};
+    platform::FixedSeedRandom random_;
     Items items_{random_};
     Progress progress_;
     std::optional<Run> run_;

@@ -30,7 +30,11 @@ void showItem(platform::Window& w, std::string_view item, std::string_view numbe
     w.setText(+Id::txtEntry, "");
     const std::optional<Next> next = nextInWindow(w);
     showGuide(w, next);
-    w.setText(+Id::lblSpoken, std::string(news) + "問題 " + std::string(item) + "。" + describeGuide(next));
+    // The key to begin with is said only while the guide is shown: a learner who turned it off asked for
+    // none.
+    const bool guided = w.value(+Id::chkGuide) != 0;
+    w.setText(+Id::lblSpoken,
+              std::string(news) + "問題 " + std::string(item) + "。" + (guided ? describeGuide(next) : ""));
     w.setFocus(+Id::txtEntry);
 }
 

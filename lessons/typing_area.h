@@ -19,7 +19,7 @@ std::optional<Next> nextInWindow(const platform::Window& w);
 // The entry box, its label and OK shown, OK the default button; or all hidden.
 void showEntry(platform::Window& w, bool shown);
 // An item on screen and the entry emptied for it, `number` beside it; a screen reader hears `news` first,
-// then the item and the key to begin with. The entry takes the focus.
+// then the item and, while the guide is shown, the key to begin with. The entry takes the focus.
 void showItem(platform::Window& w, std::string_view item, std::string_view number, std::string_view news);
 // 「✓ 正解」, or 「✗ 不正解（正しくは 4566）」.
 std::string verdictText(bool correct, std::string_view due);

@@ -1,5 +1,8 @@
 #include "platform/random.h"
 
+#include <chrono>
+#include <random>
+
 namespace platform {
 
 float FixedSeedRandom::next() {
@@ -10,6 +13,13 @@ float FixedSeedRandom::next() {
     z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
     z ^= z >> 31;
     return static_cast<float>(z >> 40) * 0x1p-24f;
+}
+
+std::uint64_t freshSeed() {
+    std::random_device entropy; // where it has none, the time alone still differs from run to run
+    const std::uint64_t drawn = (std::uint64_t{entropy()} << 32) ^ entropy();
+    return drawn ^
+           static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
-// The program's pseudo-random source: never seeded from outside, so every run draws the same sequence.
+// The program's pseudo-random source. The practice window's is never seeded from outside, so every run draws
+// the same sequence; the lessons and the test take a fresh start at each run (freshSeed), which tests give
+// them instead.
 
 #include "platform/services.h"
 
@@ -17,5 +19,8 @@ public:
 private:
     std::uint64_t state_ = 0x4d6f727661746f31; // the same start in every run
 };
+
+// A start no run is likely to share with another: the system's entropy, mixed with the time.
+std::uint64_t freshSeed();
 
 } // namespace platform

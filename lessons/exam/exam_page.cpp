@@ -116,7 +116,12 @@ void showExams(platform::Window& w, const Examiner& e) {
         showResultBoxes(w, nullptr);
 }
 
-void onExamClick(platform::Window& w, Tutor& t, Examiner& e, int minutes) {
+void onExamClick(platform::Window& w, Tutor& t, Examiner& e, platform::MessageBox& box, int minutes) {
+    if (e.phase() != Phase::Idle) { // a test under way is stopped only when the user says so, as with Esc
+        onExamStop(w, e, box);
+        if (e.phase() != Phase::Idle)
+            return;
+    }
     t.abandon();
     w.setText(+Id::lblLesson, text::choose);
     e.start(minutes);
@@ -130,6 +135,8 @@ void onExamAnswer(platform::Window& w, Examiner& e) {
     const Examiner::Answer a = e.answer(w.text(+Id::txtEntry));
     if (e.phase() == Phase::Idle && before != Phase::Idle) // the time ran out before Enter
         return finishExam(w, e);
+    if (e.phase() != before) // the phase ended before Enter, and the timer has not said so yet
+        return showPhase(w, e, e.phase() == Phase::Main ? "本番です。" : "練習はここまでです。");
     if (!a.judged)
         return;
     const std::string verdict = verdictText(a.correct, a.due);

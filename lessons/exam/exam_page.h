@@ -13,8 +13,9 @@ namespace lessons {
 void showExamBest(platform::Window& w, const Examiner& e);
 // The best test so far, and the result boxes as they stand before a test.
 void showExams(platform::Window& w, const Examiner& e);
-// 5分検定を始める, 1分で試す: a lesson under way is left, and the test begins.
-void onExamClick(platform::Window& w, Tutor& t, Examiner& e, int minutes);
+// 5分検定を始める, 1分で試す: a lesson under way is left, and the test begins; during a test, only once the user
+// has said to stop it.
+void onExamClick(platform::Window& w, Tutor& t, Examiner& e, platform::MessageBox& box, int minutes);
 // Enter on a test's item.
 void onExamAnswer(platform::Window& w, Examiner& e);
 // The clock reached another second or a phase's end.

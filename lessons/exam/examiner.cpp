@@ -11,8 +11,8 @@ namespace lessons {
 using record::history::Activity;
 
 Examiner::Examiner(platform::Clock& clock, platform::Timers& timers, record::Record& record,
-                   record::HistoryKeeper& keeper)
-    : clock_(clock), timers_(timers), record_(record), keeper_(keeper) {}
+                   record::HistoryKeeper& keeper, std::uint64_t seed)
+    : clock_(clock), timers_(timers), record_(record), keeper_(keeper), random_(seed) {}
 
 void Examiner::start(int minutes) {
     if (!timer_) // made with the first test, not at the program's start
@@ -93,8 +93,11 @@ bool Examiner::advance(std::string_view entry) {
 }
 
 Examiner::Answer Examiner::answer(std::string_view entry) {
+    // Judged only against the item on screen: not one the phase's end has just drawn, nor an empty entry
+    // (a double tap, a bouncing key), which answers nothing.
+    const Phase before = phase_;
     advance(entry);
-    if (phase_ != Phase::Practice && phase_ != Phase::Main)
+    if (phase_ != before || (phase_ != Phase::Practice && phase_ != Phase::Main) || entry.empty())
         return {};
     Answer a{true, practice::judge(entry, item_), item_};
     if (phase_ == Phase::Main)

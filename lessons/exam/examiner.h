@@ -40,8 +40,9 @@ class Examiner {
 public:
     enum class Phase { Idle, Practice, Countdown, Main };
 
+    // `seed` starts the tests' own source: a fresh one at each run, so that no test is learnt by heart.
     Examiner(platform::Clock& clock, platform::Timers& timers, record::Record& record,
-             record::HistoryKeeper& keeper);
+             record::HistoryKeeper& keeper, std::uint64_t seed);
 
     // Begins a test of 5 minutes (with its minute of practice) or of 1.
     void start(int minutes);
@@ -52,7 +53,8 @@ public:
     bool advance(std::string_view entry);
 
     struct Answer {
-        bool judged = false; // false: no item was on screen (the countdown), or the time ran out first
+        bool judged = false; // false: no item was on screen (the countdown), the phase ended first, or the
+                             // entry was empty
         bool correct = false;
         std::string due;
     };
@@ -91,7 +93,7 @@ private:
     record::Record& record_;
     record::HistoryKeeper& keeper_;
     // The tests' own source: neither the practice round's nor the lessons' is drawn for them.
-    platform::FixedSeedRandom random_{0x4b656e7465692e};
+    platform::FixedSeedRandom random_;
     Items items_{random_};
     std::unique_ptr<platform::Timer> timer_;
 

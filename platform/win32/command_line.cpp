@@ -47,8 +47,8 @@ void tellStarter(std::string_view text, bool error) {
             return;
         // Started from a console window: a GUI program has no console of its own, and writes to its parent's.
         if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-            HANDLE console = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                         nullptr);
+            HANDLE console =
+                CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
             const bool written = writeTo(console, "\n" + std::string(text));
             if (console != INVALID_HANDLE_VALUE)
                 CloseHandle(console);

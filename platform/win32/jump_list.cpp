@@ -22,12 +22,14 @@ namespace {
 
 // ole32's functions, loaded here rather than imported at every start.
 struct Ole32 {
-    decltype(&CoInitializeEx) initialize = win32::systemFunction<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+    decltype(&CoInitializeEx) initialize =
+        win32::systemFunction<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
     decltype(&CoUninitialize) uninitialize =
         win32::systemFunction<decltype(&CoUninitialize)>(L"ole32.dll", "CoUninitialize");
     decltype(&CoCreateInstance) create =
         win32::systemFunction<decltype(&CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
-    decltype(&CoTaskMemAlloc) allocate = win32::systemFunction<decltype(&CoTaskMemAlloc)>(L"ole32.dll", "CoTaskMemAlloc");
+    decltype(&CoTaskMemAlloc) allocate =
+        win32::systemFunction<decltype(&CoTaskMemAlloc)>(L"ole32.dll", "CoTaskMemAlloc");
     decltype(&PropVariantClear) clear =
         win32::systemFunction<decltype(&PropVariantClear)>(L"ole32.dll", "PropVariantClear");
     bool loaded() const { return initialize && uninitialize && create && allocate && clear; }

@@ -44,19 +44,20 @@ private slots:
         QTest::newRow("--version") << V{"--version"} << false << Action::Version << none << "";
         QTest::newRow("the first of --version and --help")
             << V{"--version", "--help"} << false << Action::Version << none << "";
-        QTest::newRow("not understood") << V{"--lessons", "--lesson"} << false << Action::Unknown << none
-                                        << "--lesson";
+        QTest::newRow("not understood")
+            << V{"--lessons", "--lesson"} << false << Action::Unknown << none << "--lesson";
         QTest::newRow("not understood, before --help")
             << V{"--bogus", "--help"} << false << Action::Unknown << none << "--bogus";
         QTest::newRow("a value glued on") << V{"--test=5"} << false << Action::Unknown << none << "--test=5";
         QTest::newRow("-- alone") << V{"--"} << false << Action::Unknown << none << "--";
-        QTest::newRow("a slash on Linux is a path, not ours") << V{"/lessons"} << false << Action::Run << none
-                                                              << "";
-        QTest::newRow("Windows: /lessons") << V{"/lessons"} << true << Action::Run << O{Opening::Lessons} << "";
-        QTest::newRow("Windows: /TEST in any case") << V{"/TEST"} << true << Action::Run << O{Opening::Test}
-                                                    << "";
-        QTest::newRow("Windows: --record too") << V{"--record"} << true << Action::Run << O{Opening::Record}
-                                               << "";
+        QTest::newRow("a slash on Linux is a path, not ours")
+            << V{"/lessons"} << false << Action::Run << none << "";
+        QTest::newRow("Windows: /lessons")
+            << V{"/lessons"} << true << Action::Run << O{Opening::Lessons} << "";
+        QTest::newRow("Windows: /TEST in any case")
+            << V{"/TEST"} << true << Action::Run << O{Opening::Test} << "";
+        QTest::newRow("Windows: --record too")
+            << V{"--record"} << true << Action::Run << O{Opening::Record} << "";
         QTest::newRow("Windows: /?") << V{"/?"} << true << Action::Help << none << "";
         QTest::newRow("Windows: /bogus") << V{"/bogus"} << true << Action::Unknown << none << "/bogus";
     }
@@ -88,8 +89,10 @@ private slots:
         QVERIFY(QRegularExpression(R"(^Morvato \d+\.\d+\.\d+\n$)")
                     .match(QString::fromStdString(app::versionText()))
                     .hasMatch());
-        QCOMPARE(app::unknownText("--bogus", "morvato"),
-                 std::string("知らないオプションです: --bogus\n「morvato --help」で使えるオプションを表示します。\n"));
+        QCOMPARE(
+            app::unknownText("--bogus", "morvato"),
+            std::string(
+                "知らないオプションです: --bogus\n「morvato --help」で使えるオプションを表示します。\n"));
     }
 
     // Each task of the taskbar button starts the program with the option that opens the window it is named

@@ -29,8 +29,8 @@ struct Program {
     fakes::Services services;
     record::Record rec;
     record::HistoryKeeper keeper{services.seam};
-    lessons::Tutor tutor{services.clock, rec, keeper};
-    lessons::Examiner examiner{services.clock, services.timers, rec, keeper};
+    lessons::Tutor tutor{services.clock, rec, keeper, 0x4c6573736f6e73};
+    lessons::Examiner examiner{services.clock, services.timers, rec, keeper, 0x4b656e7465692e};
     lessons::LessonsWindow lessonsWindow{services.seam, tutor, examiner};
 
     // `files`: what the disk holds, a history among them.
@@ -116,8 +116,9 @@ private slots:
         };
         QCOMPARE(heard, expected);
         std::vector<std::string> shown;
-        const auto mmss = [](int s) { return std::to_string(s / 60) + ":" + (s % 60 < 10 ? "0" : "") +
-                                             std::to_string(s % 60); };
+        const auto mmss = [](int s) {
+            return std::to_string(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + std::to_string(s % 60);
+        };
         for (int s = 60; s >= 1; --s)
             shown.push_back("練習　残り " + mmss(s));
         for (int s = 3; s >= 1; --s)
@@ -225,10 +226,73 @@ private slots:
         Program p(kept);
         p.services.wallClock.time.hour = 12;
         p.page(0);
-        const auto first = [&p] { return p.text(Id::lstLessons).substr(0, p.text(Id::lstLessons).find('\n')); };
+        const auto first = [&p] {
+            return p.text(Id::lstLessons).substr(0, p.text(Id::lstLessons).find('\n'));
+        };
         QCOMPARE(first(), std::string("1. ホームポジション（4 5 6）　未挑戦　次のおすすめ"));
         p.keeper.turnOn();
         QVERIFY2(first().starts_with("1. ホームポジション（4 5 6）　合格 "), first().c_str());
+    }
+
+    // An Enter on an empty entry (a double tap, a bouncing key) answers nothing, in a lesson or in a test.
+    void anEmptyEnterAnswersNothing() {
+        Program p;
+        p.beginLesson(1);
+        const std::string item = p.text(Id::lblItem);
+        p.answer("");
+        QCOMPARE(p.text(Id::lblProgress), std::string("1/20"));
+        QCOMPARE(p.text(Id::lblItem), item);
+        QCOMPARE(p.text(Id::lblFigures), std::string("正確さ —　速さ — 打鍵/分"));
+        QCOMPARE(p.tutor.run()->score.answers, 0);
+
+        p.click(Id::cmdExam1);
+        while (p.examiner.phase() != lessons::Examiner::Phase::Main)
+            p.wake(0);
+        const std::string first = p.text(Id::lblItem);
+        p.answer("");
+        QCOMPARE(p.text(Id::lblProgress), std::string("1問目"));
+        QCOMPARE(p.text(Id::lblItem), first);
+        QCOMPARE(p.text(Id::lblFigures), std::string("正答数 0/0　文字数 0"));
+    }
+
+    // 5分検定を始める or 1分で試す during a test asks first, as Esc does: 「いいえ」 leaves the test as it
+    // was, 「はい」 begins the new one.
+    void aTestStartedDuringATestAsksFirst() {
+        Program p;
+        p.click(Id::cmdExam1);
+        while (p.examiner.phase() != lessons::Examiner::Phase::Main)
+            p.wake(0);
+        p.services.clock.advance(5'000);
+        p.wake(0);
+        const std::string clock = p.text(Id::lblClock), item = p.text(Id::lblItem);
+        p.click(Id::cmdExam5);
+        QCOMPARE(p.services.messageBox.shown.size(), std::size_t{1});
+        QCOMPARE(p.services.messageBox.shown.back().text,
+                 std::string("検定をやめますか？やめた検定は記録しません。"));
+        QCOMPARE(p.text(Id::lblClock), clock);
+        QCOMPARE(p.text(Id::lblItem), item);
+        QCOMPARE(p.examiner.minutes(), 1);
+
+        p.services.messageBox.answers.push_back(true);
+        p.click(Id::cmdExam5);
+        QCOMPARE(p.services.messageBox.shown.size(), std::size_t{2});
+        QCOMPARE(p.text(Id::lblClock), std::string("練習　残り 1:00"));
+        QCOMPARE(p.examiner.minutes(), 5);
+        QVERIFY(p.examiner.results().empty()); // the stopped one is not kept
+    }
+
+    // With the guide shown, a screen reader hears each item with the key to begin it; with the guide turned
+    // off, the item alone.
+    void theKeyToBeginIsSaidOnlyWithTheGuide() {
+        Program p;
+        p.beginLesson(1);
+        const std::string item = p.text(Id::lblItem);
+        QVERIFY2(p.text(Id::lblSpoken).starts_with("レッスン1を始めます。問題 " + item + "。次のキー: "),
+                 p.text(Id::lblSpoken).c_str());
+        QTest::mouseClick(p.child(Id::chkGuide), Qt::LeftButton, {}, QPoint(8, 8));
+        QVERIFY(!p.child(Id::picGuide)->isVisible());
+        p.answer(item);
+        QCOMPARE(p.text(Id::lblSpoken), "✓ 正解。問題 " + p.text(Id::lblItem) + "。");
     }
 
     void enterOnTheResult_data() {

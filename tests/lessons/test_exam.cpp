@@ -19,7 +19,7 @@ struct Test {
     fakes::Services s;
     record::Record rec;
     record::HistoryKeeper keeper{s.seam};
-    lessons::Examiner examiner{s.clock, s.timers, rec, keeper};
+    lessons::Examiner examiner{s.clock, s.timers, rec, keeper, 0x4b656e7465692e};
     int ticks = 0;
 
     Test() {
@@ -72,6 +72,7 @@ private slots:
     void oneWrongCharacterScoresNothing();
     void fiveMinutesRunInMilliseconds();
     void theTimeEndsTheTestExactly();
+    void enterAsTheCountEndsIsNotJudged();
     void aStoppedTestScoresNothing();
     void keptAndReadBack();
     void theTableListsTheNewestFirst();
@@ -104,9 +105,10 @@ void TestExam::gradesAtTheEdgesOfTheirBands() {
 void TestExam::itemsOfEveryShape() {
     const QStringList shapes = {
         R"([1-9][0-9]{3,9})",
-        R"((0|[1-9][0-9]{0,4})\.[0-9]{1,2})",
-        R"([0-9]{3}-[0-9]{4})",
-        R"(0[1-9]-[0-9]{4}-[0-9]{4}|0[1-9][0-9]-[0-9]{3}-[0-9]{4}|0[789]0-[0-9]{4}-[0-9]{4})",
+        R"((0|[1-9][0-9]{0,4})\.[0-9]?[1-9])",
+        R"((?!000)[0-9]{3}-[0-9]{4})",
+        R"(0[36]-[2-9][0-9]{3}-[0-9]{4}|0[1-9][0-9]-[2-9][0-9]{2}-[0-9]{4}|0[1-9][0-9]{2}-[2-9][0-9]-[0-9]{4})",
+        R"(0[789]0-[1-9][0-9]{3}-[0-9]{4})",
         R"((19|20)[0-9]{2}/[01][0-9]/[0-3][0-9])",
         R"([1-9][0-9]{0,3}[+*][1-9][0-9]{0,2}([+*][1-9][0-9]{0,2})?)"};
     std::vector<int> seen(shapes.size());
@@ -192,6 +194,19 @@ void TestExam::theTimeEndsTheTestExactly() {
     QCOMPARE(t.examiner.phase(), Phase::Idle);
     QCOMPARE(t.examiner.results().back().answers, 0);
     QCOMPARE(t.examiner.results().back().characters, std::int64_t{0});
+}
+
+// An Enter at the moment the count turns into 本番, before the timer has shown the first item: nothing on
+// screen to judge it against, so it neither scores nor counts, and the first item stays to be typed.
+void TestExam::enterAsTheCountEndsIsNotJudged() {
+    Test t;
+    t.examiner.start(1);
+    t.s.clock.advance(lessons::countdownMs); // the timer has not woken yet
+    QVERIFY(!t.examiner.answer("1234").judged);
+    QCOMPARE(t.examiner.phase(), Phase::Main);
+    QCOMPARE(t.examiner.number(), 1);
+    QCOMPARE(t.examiner.score().answers, 0);
+    QCOMPARE(t.rec.slips().answers(), 0);
 }
 
 void TestExam::aStoppedTestScoresNothing() {

@@ -62,7 +62,7 @@ void TestGate::passesOnlyWithBothGoals_data() {
     QTest::newRow("goal: 60 a minute") << 1 << score(1000, 0, 60, 60'000) << true;
     RunScore halfway = score(1000, 0, 60, 60'000);
     halfway.tally.add(60'000, 59, true); // 119 keystrokes in two minutes
-    QTest::newRow("59.5 a minute shows as 60, and passes") << 1 << halfway << true;
+    QTest::newRow("59.5 a minute is short of 60") << 1 << halfway << false;
     // Each lesson at its goal and one keystroke a minute short of it: the goals the README's table gives.
     const int goals[] = {60, 60, 60, 60, 90, 100, 100, 100, 120};
     for (int lesson = 1; lesson <= 9; ++lesson) {

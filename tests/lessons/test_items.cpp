@@ -57,6 +57,7 @@ private slots:
     void everyDrawnDateExists_data();
     void everyDrawnDateExists();
     void practiceTargetsAreLeftAlone();
+    void freshItemsAtEveryStart();
 };
 
 void TestItems::keysOfTheLessonOnly_data() {
@@ -110,6 +111,10 @@ void TestItems::aboutHalfAreTheNewKeys_data() {
     QTest::newRow("2: 7 8 9") << 2 << "789" << 0.4 << 0.6;
     QTest::newRow("3: 1 2 3") << 3 << "123" << 0.4 << 0.6;
     QTest::newRow("4: 0") << 4 << "0" << 0.4 << 0.6;
+    // The symbols stand where real numbers have them, which is fewer places than half.
+    QTest::newRow("6: the point") << 6 << "." << 0.12 << 0.32;
+    QTest::newRow("7: hyphen and slash") << 7 << "-/" << 0.12 << 0.32;
+    QTest::newRow("8: plus and times") << 8 << "+*" << 0.12 << 0.32;
 }
 
 // Each lesson of 20 items on its own, not only on average over many.
@@ -120,23 +125,42 @@ void TestItems::aboutHalfAreTheNewKeys() {
     QFETCH(double, high);
     platform::FixedSeedRandom random(99);
     lessons::Items items(random);
+    double least = 1, most = 0;
     for (int n = 0; n < 200; ++n) {
         int fromAdded = 0, all = 0;
-        for (const std::string& item : items.draw(lessons::lesson(lesson)))
-            for (char c : item)
-                ++all, fromAdded += added.contains(QChar(c));
+        QString typed;
+        for (const std::string& item : items.draw(lessons::lesson(lesson))) {
+            const QString q = QString::fromStdString(item);
+            typed += q;
+            int here = 0;
+            for (QChar c : q)
+                ++all, here += added.contains(c);
+            fromAdded += here;
+            if (lesson >= 6) // a symbol in every item, where such numbers have it
+                QVERIFY2(here > 0, qPrintable(q));
+        }
+        for (QChar key : added) // each new key in every run
+            QVERIFY2(typed.contains(key), qPrintable(QString("no %1 in %2").arg(key).arg(typed)));
         const double share = double(fromAdded) / all;
+        least = std::min(least, share), most = std::max(most, share);
         QVERIFY2(share >= low && share <= high, qPrintable(QString("%1 of %2").arg(fromAdded).arg(all)));
     }
+    qInfo("lesson %d: the new keys are %.0f%% to %.0f%% of a run's characters", lesson, 100 * least,
+          100 * most);
 }
 
 void TestItems::shapesOfTheSymbolLessons_data() {
     QTest::addColumn<int>("lesson");
     QTest::addColumn<QStringList>("shapes");
-    const QString amount = R"((0|[1-9][0-9]{0,4})\.[0-9]{1,2})";
-    const QString postal = R"([0-9]{3}-[0-9]{4})",
-                  city = R"(0[1-9]-[0-9]{4}-[0-9]{4}|0[1-9][0-9]-[0-9]{3}-[0-9]{4})",
-                  mobile = R"(0[789]0-[0-9]{4}-[0-9]{4})", date = R"((19|20)[0-9]{2}/[01][0-9]/[0-3][0-9])";
+    // Amounts as written: never ending in 0. Postal codes, never 000. Fixed lines of ten digits whose
+    // two-digit area codes are the two in use (03, 06) and whose local part begins 2 to 9. Mobiles 090, 080,
+    // 070.
+    const QString amount = R"((0|[1-9][0-9]{0,4})\.[0-9]?[1-9])";
+    const QString postal = R"((?!000)[0-9]{3}-[0-9]{4})",
+                  city = R"(0[36]-[2-9][0-9]{3}-[0-9]{4}|0[1-9][0-9]-[2-9][0-9]{2}-[0-9]{4}|)"
+                         R"(0[1-9][0-9]{2}-[2-9][0-9]-[0-9]{4})",
+                  mobile = R"(0[789]0-[1-9][0-9]{3}-[0-9]{4})",
+                  date = R"((19|20)[0-9]{2}/[01][0-9]/[0-3][0-9])";
     const QString sum = R"([1-9][0-9]{0,3}[+*][1-9][0-9]{0,2}([+*][1-9][0-9]{0,2})?)";
     QTest::newRow("6: amounts") << 6 << QStringList{amount};
     QTest::newRow("7: postal codes, phone numbers, dates") << 7 << QStringList{postal, city, mobile, date};
@@ -169,7 +193,9 @@ void TestItems::everyShapeComes() {
         });
     };
     QVERIFY(some(codes, "[0-9]{3}-[0-9]{4}"));
-    QVERIFY(some(codes, "0[1-9]-[0-9]{4}-[0-9]{4}"));
+    QVERIFY(some(codes, "0[36]-[0-9]{4}-[0-9]{4}"));
+    QVERIFY(some(codes, "0[1-9][0-9]-[0-9]{3}-[0-9]{4}"));
+    QVERIFY(some(codes, "0[1-9][0-9]{2}-[0-9]{2}-[0-9]{4}"));
     QVERIFY(some(codes, "0[789]0-[0-9]{4}-[0-9]{4}"));
     QVERIFY(some(codes, "[0-9]{4}/[0-9]{2}/[0-9]{2}"));
     QVERIFY(some(mixture, "[0-9]{15}"));
@@ -232,7 +258,7 @@ void TestItems::practiceTargetsAreLeftAlone() {
     practice::Form1 form{seam, [] {}};
     record::Record rec;
     record::HistoryKeeper keeper(seam);
-    lessons::Tutor tutor(clock, rec, keeper);
+    lessons::Tutor tutor(clock, rec, keeper, platform::freshSeed());
     platform::Window& w = form.window();
     practice::onStartClick(w);
     timers.tickAll();
@@ -248,6 +274,33 @@ void TestItems::practiceTargetsAreLeftAlone() {
     const std::vector<std::string> pinned{"280825", "936750", "600054", "396705", "943360", "378701"};
     for (std::size_t i = 0; i < pinned.size(); ++i)
         QCOMPARE(targets[i], pinned[i]);
+}
+
+// Two runs of the program, as a learner starts it on two days: lesson 1 and the test bring other items, so
+// that neither is learnt by heart.
+void TestItems::freshItemsAtEveryStart() {
+    fakes::Services s;
+    record::Record rec;
+    record::HistoryKeeper keeper(s.seam);
+    std::vector<std::vector<std::string>> lessonOne, tests;
+    for (int run = 0; run < 2; ++run) {
+        lessons::Tutor tutor(s.clock, rec, keeper, platform::freshSeed());
+        tutor.begin(1);
+        lessonOne.push_back(tutor.run()->items);
+        lessons::Examiner examiner(s.clock, s.timers, rec, keeper, platform::freshSeed());
+        examiner.start(1);
+        s.clock.advance(lessons::countdownMs);
+        examiner.advance("");
+        std::vector<std::string> items;
+        for (int i = 0; i < 5; ++i) {
+            items.push_back(examiner.item());
+            examiner.answer(examiner.item());
+        }
+        tests.push_back(items);
+        examiner.stop();
+    }
+    QVERIFY(lessonOne[0] != lessonOne[1]);
+    QVERIFY(tests[0] != tests[1]);
 }
 
 QTEST_MAIN(TestItems)

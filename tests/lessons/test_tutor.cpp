@@ -17,7 +17,7 @@ struct Lessons {
     fakes::Services s;
     record::Record rec;
     record::HistoryKeeper keeper{s.seam};
-    lessons::Tutor tutor{s.clock, rec, keeper};
+    lessons::Tutor tutor{s.clock, rec, keeper, 0x4c6573736f6e73};
 
     std::string file() const { return s.files.files.count(path()) ? s.files.files.at(path()) : ""; }
     std::string path() const { return "/data/morvato/history.tsv"; }
@@ -126,7 +126,7 @@ void TestTutor::earlierRunsReadBack() {
 // once, and this run's own, which turning on writes too, are not counted twice.
 void TestTutor::earlierRunsReadWhenTurnedOn() {
     Lessons earlier;
-    lessons::Examiner earlierExam{earlier.s.clock, earlier.s.timers, earlier.rec, earlier.keeper};
+    lessons::Examiner earlierExam{earlier.s.clock, earlier.s.timers, earlier.rec, earlier.keeper, 1};
     earlier.keeper.turnOn();
     earlier.typeLesson(1, 2000);
     earlierExam.start(1);
@@ -134,7 +134,7 @@ void TestTutor::earlierRunsReadWhenTurnedOn() {
     earlierExam.advance("");
 
     Lessons next;
-    lessons::Examiner exam{next.s.clock, next.s.timers, next.rec, next.keeper};
+    lessons::Examiner exam{next.s.clock, next.s.timers, next.rec, next.keeper, 2};
     next.s.files.files = earlier.s.files.files;
     next.s.wallClock.time.hour = 12;
     QVERIFY(!next.tutor.readHistory()); // off: nothing read, and nothing marked read
