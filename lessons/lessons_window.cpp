@@ -30,9 +30,10 @@ void onAnswerClick(platform::Window& w, Tutor& t, Examiner& e) {
         onLessonAnswer(w, t);
 }
 
-void onEntryChange(platform::Window& w) {
-    showGuide(w, nextInWindow(w));
-    if (w.visible(+Id::lblNumLock) && w.text(+Id::txtEntry).find_first_of("0123456789.") != std::string::npos)
+void onEntryChange(platform::Window& w) { showGuide(w, nextInWindow(w)); }
+
+void onKeypadDigit(platform::Window& w) {
+    if (w.visible(+Id::lblNumLock))
         w.setVisible(+Id::lblNumLock, false);
 }
 
@@ -97,6 +98,7 @@ void LessonsWindow::open(platform::Focus focus, std::optional<Page> page) {
     w.onEvent(+Id::cmdOK, [&w, &t, &e] { onAnswerClick(w, t, e); });
     w.onChange(+Id::txtEntry, [&w] { onEntryChange(w); });
     w.onKey(platform::Key::NumLockOff, [&w] { onNumLockOff(w); });
+    w.onKey(platform::Key::KeypadDigit, [&w] { onKeypadDigit(w); });
     w.onEvent(+Id::chkGuide, [&w] { onGuideClick(w); });
     w.onEvent(+Id::cmdClose, [&w, &e, &box] { onCloseClick(w, e, box); });
     // A test runs only while the window is open: closing it stops the test, which then scores nothing.

@@ -23,8 +23,10 @@ enum class Focus { Take, Keep };
 
 // Keys a window answers that are neither typing nor access keys. NumLockOff: a key of the numeric keypad
 // reached one of the window's text boxes as a key that moves the caret (Home, End, an arrow, Insert, Delete,
-// the middle key), as the keypad sends with Num Lock off, and so typed nothing.
-enum class Key { F2, F3, NumLockOff };
+// the middle key), as the keypad sends with Num Lock off; a window that answers it drops the key, which then
+// neither moves the caret nor deletes. KeypadDigit: a digit or the point of the keypad (so Num Lock is on)
+// reached one of its text boxes, which types it as usual.
+enum class Key { F2, F3, NumLockOff, KeypadDigit };
 
 struct Bounds {
     int left, top, width, height; // twips

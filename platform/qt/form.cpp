@@ -47,6 +47,12 @@ int covering(int n, qreal dpr) {
 
 // What the keypad sends with Num Lock off: its digits and point come as keys that move the caret, and the
 // middle key as Clear.
+// A digit or the point from the keypad: Num Lock is on.
+bool typesKeypadDigit(const QKeyEvent* e) {
+    return (e->modifiers() & Qt::KeypadModifier) && e->text().size() == 1 &&
+           (e->text().at(0).isDigit() || e->text().at(0) == QLatin1Char('.'));
+}
+
 bool movesCaret(const QKeyEvent* e) {
     if (!(e->modifiers() & Qt::KeypadModifier))
         return false;
@@ -245,11 +251,19 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
     }
-    // A keypad key that moves the caret: Num Lock is off, and the key typed nothing.
-    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched) &&
-        d_.indexOf(watched) != SIZE_MAX && movesCaret(static_cast<const QKeyEvent*>(e)))
-        if (const std::function<void()> numLockOff = d_.keys[static_cast<std::size_t>(Key::NumLockOff)])
-            d_.run(numLockOff);
+    // A keypad key that moves the caret: Num Lock is off, and the key typed nothing. A window that answers
+    // it drops the key: the caret stays where the typing goes on.
+    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched) && d_.indexOf(watched) != SIZE_MAX) {
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        if (movesCaret(k))
+            if (const std::function<void()> numLockOff = d_.keys[static_cast<std::size_t>(Key::NumLockOff)]) {
+                d_.run(numLockOff);
+                return true;
+            }
+        if (typesKeypadDigit(k))
+            if (const std::function<void()> digit = d_.keys[static_cast<std::size_t>(Key::KeypadDigit)])
+                d_.run(digit);
+    }
     // A text box's click: the left button released over it.
     if (const std::size_t id = d_.indexOf(watched);
         id != SIZE_MAX && e->type() == QEvent::MouseButtonRelease) {

@@ -53,7 +53,7 @@ struct WindowImpl {
     std::vector<std::unique_ptr<Timer>> timers;       // one per row; nullptr for the others
     std::vector<std::function<void()>> handlers;
     std::function<void()> closed;
-    std::array<std::function<void()>, 3> keys; // by platform::Key
+    std::array<std::function<void()>, 4> keys; // by platform::Key
     struct MenuItem {
         QString caption;
         std::function<void()> handler;

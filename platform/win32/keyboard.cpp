@@ -105,11 +105,18 @@ bool programKey(WindowImpl& d, const MSG& msg) {
             d.run(handler);
             return true;
         }
-    // The handler hears of it first; the box then moves its caret (or deletes) as the key asks.
-    if (const std::size_t box = d.rowOf(msg.hwnd);
-        box < d.rows.size() && d.rows[box].kind == Kind::TextBox && keypadMovesCaret(msg)) {
-        const std::function<void()> handler = d.keys[static_cast<std::size_t>(Key::NumLockOff)];
-        d.run(handler);
+    // A window that answers a keypad key with Num Lock off drops the key: the caret stays where the typing
+    // goes on. A digit or the point of the keypad (Num Lock on) types as usual, its handler told first.
+    if (const std::size_t box = d.rowOf(msg.hwnd); box < d.rows.size() && d.rows[box].kind == Kind::TextBox) {
+        if (keypadMovesCaret(msg))
+            if (const std::function<void()> handler = d.keys[static_cast<std::size_t>(Key::NumLockOff)]) {
+                d.run(handler);
+                return true;
+            }
+        if (msg.message == WM_KEYDOWN &&
+            ((msg.wParam >= VK_NUMPAD0 && msg.wParam <= VK_NUMPAD9) || msg.wParam == VK_DECIMAL))
+            if (const std::function<void()> handler = d.keys[static_cast<std::size_t>(Key::KeypadDigit)])
+                d.run(handler);
     }
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
         const std::size_t focused = d.rowOf(GetFocus());

@@ -4,7 +4,8 @@ and read back through AT-SPI as a screen reader reads it.
 - A lesson typed through to 合格: the key guide names the next key and its finger, the list shows the pass and
   its speed, the result box takes the focus and Enter goes on to the next lesson.
 - A lesson failed on accuracy: もう一度, the keys that slipped, Enter takes the lesson again.
-- Num Lock off: the keypad's 7 arrives as Home, the window says Num Lock is off; a digit ends the warning.
+- Num Lock off: the keypad's 7 arrives as Home and is dropped (the caret stays), the window says Num Lock is off;
+  Backspace leaves the warning, a keypad digit with Num Lock on ends it, and the item comes out whole.
 - The history kept: a kill right after a lesson's item loses nothing, and the next start shows the pass again.
   Not kept: a whole lesson touches nothing in the home and XDG folders."""
 
@@ -193,13 +194,20 @@ def num_lock_off_is_said():
     p = Tutor(sys.argv[1])
     try:
         p.begin()
+        item = p.item()
+        entry = lambda: p.app.text_of(p.named("text", "入力"))  # noqa: E731
+        p.type_on_keypad(item[:2])
+        harness.wait_for("two keys typed", lambda: entry() == item[:2])
         p.num_lock(False)
-        p.app.key(KP_HOME)  # the keypad's 7 with Num Lock off
+        p.app.key(KP_HOME)  # the keypad's 7 with Num Lock off: dropped, the caret stays at the end
         harness.wait_for("the warning", lambda: p.app.label(lambda s: s == NUM_LOCK))
-        assert p.app.text_of(p.named("text", "入力")) == "", "nothing typed"
+        p.app.key("BackSpace")  # a key that is no digit leaves the warning
+        harness.wait_for("one key erased", lambda: entry() == item[:1])
+        assert p.app.label(lambda s: s == NUM_LOCK), "the warning stays while Num Lock is off"
         p.num_lock(True)
-        p.type_on_keypad(p.item()[0])
+        p.type_on_keypad(item[1:])
         harness.wait_for("the warning gone", lambda: p.app.label(lambda s: s == NUM_LOCK) is None)
+        assert entry() == item, (entry(), item)
     finally:
         p.app.kill()
 
@@ -261,7 +269,8 @@ if __name__ == "__main__":
          lesson_typed_through_to_a_pass),
         ("a lesson failed on accuracy: もう一度, the keys that slipped, Enter takes it again",
          lesson_failed_on_accuracy),
-        ("Num Lock off: the keypad's Home is said, a digit ends the warning", num_lock_off_is_said),
+        ("Num Lock off: the keypad's Home is dropped and said; the warning stays until a keypad digit",
+         num_lock_off_is_said),
         ("history kept: a kill right after an item loses nothing, the next start shows the pass",
          kept_lessons_survive_a_kill),
         ("history not kept: a whole lesson touches no file", not_kept_lessons_touch_nothing),

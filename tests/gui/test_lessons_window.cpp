@@ -196,6 +196,29 @@ private slots:
         QVERIFY(!p.child(Id::lblNumLock)->isVisible());
     }
 
+    // Num Lock off: a keypad key moves nothing and brings the warning, which stays through Backspace and the
+    // keypad's symbols, until a digit of the keypad shows Num Lock on again.
+    void theNumLockWarningStaysUntilAKeypadDigit() {
+        Program p;
+        p.beginLesson(1);
+        QWidget* entry = p.child(Id::txtEntry);
+        const std::string item = p.text(Id::lblItem);
+        const std::string warning =
+            "Num Lock がオフです。テンキーの数字が入力されません。Num Lock キーを押してオンにしてください。";
+        QTest::keyClicks(entry, QString::fromStdString(item.substr(0, 2)));
+        QTest::keyClick(entry, Qt::Key_Home, Qt::KeypadModifier); // the keypad's 7, Num Lock off
+        QVERIFY(p.child(Id::lblNumLock)->isVisible());
+        QCOMPARE(p.text(Id::lblSpoken), warning);
+        QTest::keyClicks(entry, QString::fromStdString(item.substr(2))); // the caret stayed at the end
+        QCOMPARE(p.text(Id::txtEntry), item);
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QTest::keyClick(entry, Qt::Key_Slash, Qt::KeypadModifier);
+        QTest::keyClick(entry, Qt::Key_4); // the main row's 4 says nothing of Num Lock
+        QVERIFY(p.child(Id::lblNumLock)->isVisible());
+        QTest::keyClick(entry, Qt::Key_5, Qt::KeypadModifier);
+        QVERIFY(!p.child(Id::lblNumLock)->isVisible());
+    }
+
     // Each lesson's title names its goals, as the README's table gives them.
     void eachLessonNamesItsGoals() {
         Program p;

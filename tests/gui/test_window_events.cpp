@@ -27,7 +27,7 @@ struct Fixture {
     platform::Window w{frame, rows, timers};
     QWidget* top = platform::qt::widgetOf(w);
     std::array<int, rowCount> events{}, changes{};
-    int f3 = 0, numLockOff = 0;
+    int f3 = 0, numLockOff = 0, keypadDigits = 0;
 
     Fixture() {
         for (std::size_t i = 0; i < rowCount; ++i) {
@@ -36,6 +36,7 @@ struct Fixture {
         }
         w.onKey(platform::Key::F3, [this] { ++f3; });
         w.onKey(platform::Key::NumLockOff, [this] { ++numLockOff; });
+        w.onKey(platform::Key::KeypadDigit, [this] { ++keypadDigits; });
         w.show();
         top->activateWindow();
         static_cast<void>(QTest::qWaitForWindowActive(top)); // a test that needs it active checks for itself
@@ -116,27 +117,37 @@ void TestWindowEvents::keypadKeysWithoutNumLockAreReported_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("keypad");
     QTest::addColumn<int>("reported");
-    QTest::newRow("KP_Home (7)") << int(Qt::Key_Home) << true << 1;
-    QTest::newRow("KP_End (1)") << int(Qt::Key_End) << true << 1;
-    QTest::newRow("KP_Begin (5)") << int(Qt::Key_Clear) << true << 1;
-    QTest::newRow("KP_Insert (0)") << int(Qt::Key_Insert) << true << 1;
-    QTest::newRow("KP_Delete (.)") << int(Qt::Key_Delete) << true << 1;
-    QTest::newRow("KP_Left (4)") << int(Qt::Key_Left) << true << 1;
-    QTest::newRow("KP_Page_Up (9)") << int(Qt::Key_PageUp) << true << 1;
-    QTest::newRow("the main Home key") << int(Qt::Key_Home) << false << 0;
-    QTest::newRow("the main Left key") << int(Qt::Key_Left) << false << 0;
-    QTest::newRow("KP_4 with Num Lock on") << int(Qt::Key_4) << true << 0;
+    QTest::addColumn<int>("digits"); // KeypadDigit heard
+    QTest::addColumn<QString>("text"); // the box after the key, from "12" with the caret after the 1
+    // The keypad's keys with Num Lock off are dropped: the window answers them, and the caret stays.
+    QTest::newRow("KP_Home (7)") << int(Qt::Key_Home) << true << 1 << 0 << "12";
+    QTest::newRow("KP_End (1)") << int(Qt::Key_End) << true << 1 << 0 << "12";
+    QTest::newRow("KP_Begin (5)") << int(Qt::Key_Clear) << true << 1 << 0 << "12";
+    QTest::newRow("KP_Insert (0)") << int(Qt::Key_Insert) << true << 1 << 0 << "12";
+    QTest::newRow("KP_Delete (.)") << int(Qt::Key_Delete) << true << 1 << 0 << "12";
+    QTest::newRow("KP_Left (4)") << int(Qt::Key_Left) << true << 1 << 0 << "12";
+    QTest::newRow("KP_Page_Up (9)") << int(Qt::Key_PageUp) << true << 1 << 0 << "12";
+    QTest::newRow("the main Home key") << int(Qt::Key_Home) << false << 0 << 0 << "12";
+    QTest::newRow("the main Delete key") << int(Qt::Key_Delete) << false << 0 << 0 << "1";
+    QTest::newRow("KP_4 with Num Lock on") << int(Qt::Key_4) << true << 0 << 1 << "142";
+    QTest::newRow("the main 4") << int(Qt::Key_4) << false << 0 << 0 << "142";
 }
 
 void TestWindowEvents::keypadKeysWithoutNumLockAreReported() {
     QFETCH(int, key);
     QFETCH(bool, keypad);
     QFETCH(int, reported);
+    QFETCH(int, digits);
+    QFETCH(QString, text);
     Fixture f;
     auto* b = f.child<QLineEdit>(box);
     b->setFocus();
+    b->setText("12");
+    b->setCursorPosition(1);
     QTest::keyClick(b, static_cast<Qt::Key>(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(f.numLockOff, reported);
+    QCOMPARE(f.keypadDigits, digits);
+    QCOMPARE(b->text(), text);
 }
 
 void TestWindowEvents::f3IsAnsweredAnywhere() {

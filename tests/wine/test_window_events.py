@@ -234,32 +234,35 @@ def only_the_users_changes_are_reported(e):
     e.expect()  # a change is not a click either
 
 
-# The key, with Num Lock on or off; whether it is reported; what the box holds after it, from "12" with the
-# caret at the end (at the start for the Delete keys, which then delete the 1 as usual).
+# The key, with Num Lock on or off; what the window hears of it; what the box holds after it, from "12" with
+# the caret at the end (at the start for the Delete keys). The window answers the keypad's keys with Num Lock
+# off, and they are dropped: the caret stays and nothing is deleted. A keypad digit with Num Lock on is heard
+# and typed.
 KEYS = [
-    ("KP_Home", False, True, "12"),
-    ("KP_End", False, True, "12"),
-    ("KP_Begin", False, True, "12"),  # the middle key, 5
-    ("KP_Insert", False, True, "12"),
-    ("KP_Left", False, True, "12"),
-    ("KP_Page_Up", False, True, "12"),
-    ("KP_Delete", False, True, "2"),
-    ("Home", False, False, "12"),
-    ("Left", False, False, "12"),
-    ("Delete", False, False, "2"),
-    ("KP_4", True, False, "124"),
+    ("KP_Home", False, ["key NumLockOff"], "12"),
+    ("KP_End", False, ["key NumLockOff"], "12"),
+    ("KP_Begin", False, ["key NumLockOff"], "12"),  # the middle key, 5
+    ("KP_Insert", False, ["key NumLockOff"], "12"),
+    ("KP_Left", False, ["key NumLockOff"], "12"),
+    ("KP_Page_Up", False, ["key NumLockOff"], "12"),
+    ("KP_Delete", False, ["key NumLockOff"], "12"),
+    ("Home", False, [], "12"),
+    ("Left", False, [], "12"),
+    ("Delete", False, [], "2"),
+    ("KP_4", True, ["key KeypadDigit"], "124"),
+    ("4", True, [], "124"),
 ]
 
 
 def keypad_keys_without_num_lock_are_reported(e):
     try:
-        for keysym, on, reported, text in KEYS:
+        for keysym, on, heard, text in KEYS:
             e.tell("text box 12")
             e.tell("focus box")
             e.key("Home" if "Delete" in keysym else "End")
             set_num_lock(on)
             e.key(keypad_key(keysym) if keysym.startswith("KP_") else keysym)
-            events = (["key NumLockOff"] if reported else []) + (["change box"] if text != "12" else [])
+            events = heard + (["change box"] if text != "12" else [])
             try:
                 e.expect(*events)
                 assert e.read("box")[0] == text, e.read("box")
@@ -355,7 +358,8 @@ if __name__ == "__main__":
          with_events(enter_or_a_double_click_chooses_an_item)),
         ("typing, Backspace, undo, cut and paste are reported as changes; setText is not",
          with_events(only_the_users_changes_are_reported)),
-        ("the keypad's keys with Num Lock off are reported; the main Home and Left and KP_4 with Num Lock on are not",
+        ("the keypad's keys with Num Lock off are reported and dropped; KP_4 with Num Lock on is reported and typed; "
+         "the main keys are neither",
          with_events(keypad_keys_without_num_lock_are_reported)),
         ("F3 is answered wherever the focus is", with_events(f3_is_answered_anywhere)),
         ("setFocus and setDefault move the focus, the default button and its look",

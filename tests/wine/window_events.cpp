@@ -1,7 +1,7 @@
 // The window of tests/support/events_window.h (a list, a text box, two buttons, a label) built by the Win32
 // backend and run by its own run(), for test_window_events.py to drive with real keys and the mouse under
 // Wine. Prints "ready DPI" once the window is shown, then a line per event: "event ROW" (onEvent), "change
-// ROW" (onChange), "key F3", "key NumLockOff"; and "announce ROW name" and "announce ROW live" for the
+// ROW" (onChange), "key F3", "key NumLockOff", "key KeypadDigit"; and "announce ROW name" and "announce ROW live" for the
 // accessibility events a screen reader speaks from (a control's name changed, a live region changed), which
 // the program watches in its own process as a screen reader's hook would. Each line on stdin is one change the program makes, answered
 // with a line once made:
@@ -75,6 +75,7 @@ struct Program {
         }
         window.onKey(platform::Key::F3, [] { say("key F3"); });
         window.onKey(platform::Key::NumLockOff, [] { say("key NumLockOff"); });
+        window.onKey(platform::Key::KeypadDigit, [] { say("key KeypadDigit"); });
     }
 
     // One line of stdin, on the window's thread: a verb, a row's name (or a number) and the rest.
