@@ -32,7 +32,8 @@ struct Task {
     std::string title, arguments, description;
 };
 // Sets the tasks of the program's taskbar button (Windows' jump list), in the background, after the first
-// window shows. Linux desktops take such actions from the desktop entry instead: nothing happens there.
+// window shows, where the program was installed (the shell keeps the list in the user's profile). Linux
+// desktops take such actions from the desktop entry instead: nothing happens there.
 void setTasks(std::vector<Task> tasks);
 
 } // namespace platform

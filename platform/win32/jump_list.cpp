@@ -1,9 +1,15 @@
 // The tasks of the program's taskbar button (its jump list), set on a thread of their own once the first
 // window is up: COM and the shell's objects load there, never in the way of the start or of typing. A system
 // without jump lists (before Windows 7, or Wine) refuses one of the objects, and nothing more happens.
+//
+// The shell keeps a jump list in a file of the user's profile. The program writes nothing the user has not
+// asked for, so the list is set only by a copy the installer put in place (its folder is the one the
+// installer noted under HKCU\Software\Morvato), which the user asked to belong to the system; a copy run
+// from a zip leaves the profile alone.
 
 #include "platform/application.h"
 
+#include "platform/win32/storage.h"
 #include "platform/win32/text.h"
 #include "platform/win32/win32.h"
 
@@ -15,6 +21,8 @@
 #include <shobjidl.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace platform {
 
@@ -69,12 +77,22 @@ IShellLinkW* linkFor(const Ole32& ole, const std::wstring& exe, const Task& task
     return link;
 }
 
-void setList(const Ole32& ole, const std::vector<Task>& tasks) {
-    wchar_t path[MAX_PATH * 2] = {};
-    const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH * 2);
-    if (n == 0 || n >= MAX_PATH * 2)
-        return;
-    const std::wstring exe(path, n);
+// Whether this copy of the program is the one the installer put in place.
+bool installed(const std::wstring& exe) {
+    win32::Win32Settings settings; // reads, and never makes, the key
+    const std::optional<std::string> folder = settings.value("InstallFolder");
+    if (!folder || folder->empty())
+        return false;
+    std::wstring expected = win32::widen(*folder);
+    if (expected.back() != L'\\')
+        expected += L'\\';
+    const std::size_t slash = exe.find_last_of(L'\\');
+    return slash != std::wstring::npos &&
+           CompareStringOrdinal(exe.c_str(), static_cast<int>(slash + 1), expected.c_str(),
+                                static_cast<int>(expected.size()), TRUE) == CSTR_EQUAL;
+}
+
+void setList(const Ole32& ole, const std::vector<Task>& tasks, const std::wstring& exe) {
     Released<ICustomDestinationList> list;
     Released<IObjectCollection> collection;
     if (FAILED(ole.create(CLSID_DestinationList, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&list.p))) ||
@@ -100,10 +118,14 @@ void setList(const Ole32& ole, const std::vector<Task>& tasks) {
 
 DWORD WINAPI setInBackground(void* given) {
     const std::unique_ptr<std::vector<Task>> tasks(static_cast<std::vector<Task>*>(given));
+    wchar_t path[MAX_PATH * 2] = {};
+    const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH * 2);
+    if (n == 0 || n >= MAX_PATH * 2 || !installed(std::wstring(path, n)))
+        return 0;
     const Ole32 ole;
     if (!ole.loaded() || FAILED(ole.initialize(nullptr, COINIT_APARTMENTTHREADED)))
         return 0;
-    setList(ole, *tasks);
+    setList(ole, *tasks, std::wstring(path, n));
     ole.uninitialize();
     return 0;
 }
