@@ -13,9 +13,8 @@ namespace platform::win32 {
 
 namespace {
 
-// shell32 (and ole32 with it) is loaded when the history first needs it, for a history most users never
-// turn on.
-template <typename F> F shellFunction(const wchar_t* dll, const char* name) { return systemFunction<F>(dll, name); }
+// shell32 (and ole32 with it) is loaded when the history first needs it (systemFunction), for a history most
+// users never turn on.
 
 // FOLDERID_LocalAppData.
 constexpr GUID localAppDataId{0xF1B32785, 0x6FBA, 0x4FCF, {0x9D, 0x55, 0x7B, 0x8E, 0x7F, 0x15, 0x70, 0x91}};
@@ -23,8 +22,8 @@ constexpr GUID localAppDataId{0xF1B32785, 0x6FBA, 0x4FCF, {0x9D, 0x55, 0x7B, 0x8
 std::wstring localAppData() {
     using GetKnownFolderPath = HRESULT(WINAPI*)(const GUID&, DWORD, HANDLE, PWSTR*);
     using FreeTaskMemory = void(WINAPI*)(void*);
-    const auto get = shellFunction<GetKnownFolderPath>(L"shell32.dll", "SHGetKnownFolderPath");
-    const auto release = shellFunction<FreeTaskMemory>(L"ole32.dll", "CoTaskMemFree");
+    const auto get = systemFunction<GetKnownFolderPath>(L"shell32.dll", "SHGetKnownFolderPath");
+    const auto release = systemFunction<FreeTaskMemory>(L"ole32.dll", "CoTaskMemFree");
     if (get && release) {
         PWSTR found = nullptr;
         // Without KF_FLAG_CREATE: looking the folder up creates nothing.
@@ -210,7 +209,7 @@ FileResult Win32Files::remove(const std::string& path) {
 void Win32Files::showFolder(const std::string& path) {
     using ShellExecute =
         HINSTANCE(WINAPI*)(HWND, const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, INT);
-    if (const auto open = shellFunction<ShellExecute>(L"shell32.dll", "ShellExecuteW"))
+    if (const auto open = systemFunction<ShellExecute>(L"shell32.dll", "ShellExecuteW"))
         open(nullptr, L"open", folderOf(widen(path)).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 

@@ -71,6 +71,19 @@ struct Program {
         QTest::keyClicks(entry, QString::fromStdString(typed));
         QTest::keyClick(entry, Qt::Key_Return);
     }
+    // The test's timer woken, on time, until the test is in `phase`.
+    void wakeUntil(lessons::Examiner::Phase phase) {
+        while (examiner.phase() != phase)
+            wake(0);
+    }
+    // Lesson n's 20 items answered 1.5 s apart: each as it stands (a pass), or each wrong (a failure).
+    void typeLesson(int n, bool right) {
+        beginLesson(n);
+        for (int i = 0; i < 20; ++i) {
+            services.clock.advance(1500);
+            answer(right ? text(Id::lblItem) : "7");
+        }
+    }
     // The test's timer woken when it is due, `lateMs` after that as a busy event loop would; false once it
     // no longer runs.
     bool wake(int lateMs) {
@@ -135,8 +148,7 @@ private slots:
     void enterAfterTheEndShowsTheResult() {
         Program p;
         p.click(Id::cmdExam1);
-        while (p.examiner.phase() != lessons::Examiner::Phase::Main)
-            p.wake(0);
+        p.wakeUntil(lessons::Examiner::Phase::Main);
         p.services.clock.advance(60'000);
         p.answer(p.text(Id::lblItem));
         QCOMPARE(p.text(Id::lblItem), std::string("終了"));
@@ -172,15 +184,13 @@ private slots:
         QFETCH(int, minutes);
         Program p;
         p.click(minutes == 5 ? Id::cmdExam5 : Id::cmdExam1);
-        while (p.examiner.phase() != lessons::Examiner::Phase::Countdown)
-            p.wake(0);
+        p.wakeUntil(lessons::Examiner::Phase::Countdown);
         QCOMPARE(p.text(Id::lblItem), std::string("3"));
         for (Id id : {Id::txtEntry, Id::lblEntry, Id::cmdOK})
             QVERIFY(!p.child(id)->isVisible());
         QCOMPARE(p.text(Id::picGuide),
                  std::string("キーの案内: レッスンを始めると、次に打つキーと打つ指を示します"));
-        while (p.examiner.phase() != lessons::Examiner::Phase::Main)
-            p.wake(0);
+        p.wakeUntil(lessons::Examiner::Phase::Main);
         QVERIFY(p.child(Id::txtEntry)->isVisible());
         QCOMPARE(p.top()->focusWidget(), p.child(Id::txtEntry));
         QVERIFY(p.text(Id::picGuide).starts_with("次のキー: "));
@@ -239,11 +249,7 @@ private slots:
         {
             Program earlier;
             earlier.keeper.turnOn();
-            earlier.beginLesson(1);
-            for (int i = 0; i < 20; ++i) {
-                earlier.services.clock.advance(1500);
-                earlier.answer(earlier.text(Id::lblItem));
-            }
+            earlier.typeLesson(1, true);
             kept = earlier.services.files.files;
         }
         Program p(kept);
@@ -269,8 +275,7 @@ private slots:
         QCOMPARE(p.tutor.run()->score.answers, 0);
 
         p.click(Id::cmdExam1);
-        while (p.examiner.phase() != lessons::Examiner::Phase::Main)
-            p.wake(0);
+        p.wakeUntil(lessons::Examiner::Phase::Main);
         const std::string first = p.text(Id::lblItem);
         p.answer("");
         QCOMPARE(p.text(Id::lblProgress), std::string("1問目"));
@@ -283,8 +288,7 @@ private slots:
     void aTestStartedDuringATestAsksFirst() {
         Program p;
         p.click(Id::cmdExam1);
-        while (p.examiner.phase() != lessons::Examiner::Phase::Main)
-            p.wake(0);
+        p.wakeUntil(lessons::Examiner::Phase::Main);
         p.services.clock.advance(5'000);
         p.wake(0);
         const std::string clock = p.text(Id::lblClock), item = p.text(Id::lblItem);
@@ -330,11 +334,7 @@ private slots:
         QFETCH(bool, pass);
         QFETCH(QString, then);
         Program p;
-        p.beginLesson(1);
-        for (int i = 0; i < 20; ++i) {
-            p.services.clock.advance(1500);
-            p.answer(pass ? p.text(Id::lblItem) : "7");
-        }
+        p.typeLesson(1, pass);
         QCOMPARE(p.text(Id::lblItem), std::string(pass ? "合格" : "もう一度"));
         QCOMPARE(p.top()->focusWidget(), p.child(Id::txtResult));
         QTest::keyClick(p.child(Id::txtResult), Qt::Key_Return);
