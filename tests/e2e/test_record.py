@@ -185,8 +185,20 @@ def orca_reads_a_figure():
         p.start()
         p.app.click(p.entry())
         p.drill([True, False])
-        p.open_menu()
-        p.app.key("s")
+        # With Orca listening to every key, the menu's item key can arrive before the menu takes the keys:
+        # the menu is opened once more then. That the key opens the record is the case above's to check.
+        for attempt in range(2):
+            p.open_menu()
+            p.app.key("s")
+            try:
+                harness.wait_for("the record window", p.record_window, timeout=5)
+                break
+            except AssertionError:
+                if attempt:
+                    raise
+                p.app.key("Escape")  # the menu, if it is still open
+                harness.wait_for("the context menu closed", lambda: len(p.app.x_windows()) == 1, timeout=3)
+                p.app.focus_window(p.wid)
         heard = orca.wait_to_hear("the first figure's name", lambda s: "標準難易度 解答数" in s)
         print("heard:", heard, flush=True)
         p.app.key(*["Tab"] * 6)  # along the first two rows to 標準難易度 正解率
