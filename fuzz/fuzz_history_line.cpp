@@ -1,7 +1,9 @@
-// The history file's line parser: a line it reads is written back as one line that reads the same; any bytes
-// kept as an entry come back exactly; and the reader finds the same days wherever the text is cut in two.
+// The history file's line parsers: a line they read is written back as one line that reads the same; any
+// bytes kept as an entry come back exactly; and the reader finds the same days, and the same lessons and
+// tests, wherever the text is cut in two.
 #include "record/history/days.h"
 #include "record/history/format.h"
+#include "record/history/keystroke_line.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -36,6 +38,12 @@ void readInTwo(std::string_view text, std::size_t cut) {
     check(whole.unreadable() == pieces.unreadable() && a.size() == b.size());
     for (std::size_t i = 0; i < a.size(); ++i)
         check(a[i].date == b[i].date && sameFigures(a[i].figures, b[i].figures) && a[i].figures.answers > 0);
+    check(whole.runs().size() == pieces.runs().size());
+    for (std::size_t i = 0; i < whole.runs().size(); ++i) {
+        const record::RunScore &x = whole.runs()[i].score, &y = pieces.runs()[i].score;
+        check(x.answers == y.answers && x.dueKeys == y.dueKeys && x.slips == y.slips &&
+              x.typingMs == y.typingMs && x.speedKeys == y.speedKeys && x.typingMs >= 0);
+    }
 }
 
 } // namespace
@@ -55,6 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(back && *back == *e);
         check(counted->when == e->when && counted->activity == e->activity && counted->ms == e->ms &&
               counted->keys == e->keys && counted->correct == e->correct && counted->timeUp == e->timeUp);
+    }
+
+    if (const auto keys = parseKeystrokes(text)) {
+        const std::string again = keystrokeLine(*keys);
+        check(again.find('\n') == again.size() - 1 && parseKeystrokes(again) == keys);
     }
 
     const Entry raw{{2026, 12, 13, 10, 15, 30, 540}, Mode::High, "123", std::string(text), 61000, 4, true};

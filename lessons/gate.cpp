@@ -22,17 +22,11 @@ std::string speed(const record::RunScore& score) {
 
 } // namespace
 
-std::optional<std::int64_t> lessonSpeed(const record::RunScore& score) {
-    const record::Tally& t = score.tally;
-    return t.timedMs > 0 ? std::optional<std::int64_t>(t.rightKeys * 60'000 / t.timedMs) : std::nullopt;
-}
+std::optional<std::int64_t> lessonSpeed(const record::RunScore& score) { return score.keysPerMinute(); }
 
 bool passes(const Lesson& lesson, const record::RunScore& score) {
     const auto a = score.accuracyPermille();
-    const record::Tally& t = score.tally;
-    // The speed against the goal exactly, never rounded up: 59.5 a minute is short of 60.
-    return score.answers >= itemsPerLesson && a && *a >= accuracyGoalPermille && t.timedMs > 0 &&
-           t.rightKeys * 60'000 >= std::int64_t{lesson.goal} * t.timedMs;
+    return score.answers >= itemsPerLesson && a && *a >= accuracyGoalPermille && score.reaches(lesson.goal);
 }
 
 std::string resultText(const Lesson& lesson, const record::RunScore& score) {

@@ -32,11 +32,13 @@ void finishLesson(platform::Window& w, const Tutor& t) {
     const std::string result = resultText(*r.lesson, r.score);
     w.setText(+Id::txtResult, result);
     w.setText(+Id::lblSpoken, std::string(text::result) + "　" + result);
-    // Enter goes on to the next lesson after a pass, and takes this one again otherwise.
+    // Enter goes on to the next lesson after a pass, and takes this one again otherwise. The focus goes to
+    // that button: on the result box, a screen reader would read the result a second time.
     const bool onward = passed && r.lesson->number < static_cast<int>(curriculum.size());
-    w.setDefault(+(onward ? Id::cmdNext : Id::cmdRetry));
+    const Id go = onward ? Id::cmdNext : Id::cmdRetry;
+    w.setDefault(+go);
     showGuide(w, std::nullopt);
-    w.setFocus(+Id::txtResult);
+    w.setFocus(+go);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ constexpr Element with(Element e, unsigned flags) {
 
 // clang-format off
 constexpr std::array<Element, elementCount> rows{{
-    tabs("tabPages", 120, 60, 10560, 420, text::pageTabs, 15),
+    tabs("tabPages", 120, 60, 10560, 420, text::pageTabs, 16),
 
     label("lblLessons", leftX, pageTop + 120, leftW, labelH, text::lessons),
     withName(list("lstLessons", leftX, pageTop + 420, leftW, 2820, "", true, 0), text::lessons),
@@ -53,8 +53,12 @@ constexpr std::array<Element, elementCount> rows{{
     label("lblGrade", leftX + 2640, pageTop + 2475, 1440, labelH, text::gradeLabel, false),
     withName(textBox("txtGrade", leftX + 4080, pageTop + 2460, 960, 300, "—", false, 13, ReadOnly | AlignRight),
              text::grade, "lblGradeNote"),
-    label("lblGradeNote", leftX, pageTop + 2940, leftW, 1560, text::gradeNote, false),
-    label("lblExamBest", leftX, pageTop + 4620, leftW, 510, "", false),
+    label("lblAccuracy", leftX, pageTop + 2895, 1560, labelH, text::accuracy, false),
+    withName(textBox("txtAccuracy", leftX + 1560, pageTop + 2880, 960, 300, "—", false, 14,
+                     ReadOnly | AlignRight), text::accuracy, "lblAccuracyNote"),
+    label("lblAccuracyNote", leftX + 2640, pageTop + 2895, 2400, labelH, text::accuracyNote, false),
+    label("lblGradeNote", leftX, pageTop + 3360, leftW, 1560, text::gradeNote, false),
+    label("lblExamBest", leftX, pageTop + 5040, leftW, 510, "", false),
 
     label("lblProgress", rightX, pageTop + 870, 840, labelH, ""),
     // Named 問題 for a screen reader, which reads the item itself as the label's description.
@@ -65,15 +69,17 @@ constexpr std::array<Element, elementCount> rows{{
              "lblSpoken"),
     button("cmdOK", rightX + 4080, pageTop + 1395, 1200, 375, "OK", false, 4, Default),
     label("lblFigures", rightX, pageTop + 1920, rightW, labelH, ""),
-    with(label("lblVerdict", rightX, pageTop + 2280, rightW, labelH, ""), Live),
-    hidden(with(label("lblNumLock", rightX, pageTop + 2640, rightW, 510, text::numLock), Live)),
+    // Both said through lblSpoken, which says the verdict with the next item: announced here too, they
+    // would be heard twice.
+    label("lblVerdict", rightX, pageTop + 2280, rightW, labelH, ""),
+    hidden(label("lblNumLock", rightX, pageTop + 2640, rightW, 510, text::numLock)),
     withName(chart("picGuide", rightX, pageTop + 3240, rightW, 2880, 5), text::guideName),
     checkBox("chkGuide", leftX, pageTop + 5820, leftW, 300, text::guide, true, 6),
     // What a screen reader says as each item comes: the last verdict, the item, the key to begin with; and
     // the Num Lock warning, the time left, the result. It describes the entry box too, so the item is heard
     // again with the box.
     hidden(with(label("lblSpoken", rightX, pageTop + 2280, rightW, labelH, ""), Announce)),
-    button("cmdClose", 9360, pageTop + 6720, 1320, 375, "閉じる", true, 14, Cancel),
+    button("cmdClose", 9360, pageTop + 6720, 1320, 375, "閉じる", true, 15, Cancel),
 }};
 // clang-format on
 

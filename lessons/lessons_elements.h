@@ -4,8 +4,8 @@
 // button, the running figures, the last item's verdict, the warning that Num Lock is off, and the key guide;
 // at the bottom the guide's check box and 閉じる. The page レッスン adds on the left the list of lessons and
 // a tip, above the item the lesson's title, and at the bottom the result (結果) with もう一度 and
-// 次のレッスンへ. The page 検定 adds the buttons that begin a test, what it is, its result and grade, and
-// above the item the time left. Rows sit at the index of their Id.
+// 次のレッスンへ. The page 検定 adds the buttons that begin a test, what it is, its result and grade with
+// its keystroke accuracy beside them, and above the item the time left. Rows sit at the index of their Id.
 
 #include "platform/element_table.h"
 
@@ -21,7 +21,8 @@ namespace lessons {
     X(tabPages)                                                                                              \
     X(lblLessons) X(lstLessons) X(lblTip) X(lblLesson) X(lblResult) X(txtResult) X(cmdRetry) X(cmdNext)     \
     X(cmdExam5) X(cmdExam1) X(lblExamAbout) X(lblClock) X(lblCharacters) X(txtCharacters) X(lblRight)       \
-    X(txtRight) X(lblSpeed) X(txtSpeed) X(lblGrade) X(txtGrade) X(lblGradeNote) X(lblExamBest)              \
+    X(txtRight) X(lblSpeed) X(txtSpeed) X(lblGrade) X(txtGrade) X(lblAccuracy) X(txtAccuracy)               \
+    X(lblAccuracyNote) X(lblGradeNote) X(lblExamBest)                                                        \
     X(lblProgress) X(lblItem) X(lblEntry) X(txtEntry) X(cmdOK) X(lblFigures) X(lblVerdict) X(lblNumLock)   \
     X(picGuide) X(chkGuide) X(lblSpoken) X(cmdClose)
 
@@ -67,6 +68,8 @@ inline constexpr std::string_view right = "正答数/解答数";
 inline constexpr std::string_view speed = "打鍵/分";
 inline constexpr std::string_view grade = "級";
 inline constexpr std::string_view gradeLabel = "級（目安）";
+inline constexpr std::string_view accuracy = "打鍵の正確さ";
+inline constexpr std::string_view accuracyNote = "参考（級には数えません）";
 inline constexpr std::string_view gradeNote =
     "級は、公表されている数値の検定の基準（5 分間に正しく打った文字数が S 1,200・A 1,000・B 800・C 600 "
     "以上、D はそ"

@@ -30,7 +30,13 @@ void onAnswerClick(platform::Window& w, Tutor& t, Examiner& e) {
         onLessonAnswer(w, t);
 }
 
-void onEntryChange(platform::Window& w) { showGuide(w, nextInWindow(w)); }
+void onEntryChange(platform::Window& w, Tutor& t, Examiner& e) {
+    if (e.phase() != Examiner::Phase::Idle)
+        e.typed(w.text(+Id::txtEntry));
+    else
+        t.typed(w.text(+Id::txtEntry));
+    showGuide(w, nextInWindow(w));
+}
 
 void onKeypadDigit(platform::Window& w) {
     if (w.visible(+Id::lblNumLock))
@@ -41,7 +47,7 @@ void onNumLockOff(platform::Window& w) {
     if (w.visible(+Id::lblNumLock))
         return;
     w.setVisible(+Id::lblNumLock, true);
-    w.setText(+Id::lblNumLock, text::numLock); // announced as it is written
+    w.setText(+Id::lblNumLock, text::numLock);
     w.setText(+Id::lblSpoken, text::numLock);
 }
 
@@ -96,7 +102,7 @@ void LessonsWindow::open(platform::Focus focus, std::optional<Page> page) {
     w.onEvent(+Id::cmdExam5, [&w, &t, &e, &box] { onExamClick(w, t, e, box, 5); });
     w.onEvent(+Id::cmdExam1, [&w, &t, &e, &box] { onExamClick(w, t, e, box, 1); });
     w.onEvent(+Id::cmdOK, [&w, &t, &e] { onAnswerClick(w, t, e); });
-    w.onChange(+Id::txtEntry, [&w] { onEntryChange(w); });
+    w.onChange(+Id::txtEntry, [&w, &t, &e] { onEntryChange(w, t, e); });
     w.onKey(platform::Key::NumLockOff, [&w] { onNumLockOff(w); });
     w.onKey(platform::Key::KeypadDigit, [&w] { onKeypadDigit(w); });
     w.onEvent(+Id::chkGuide, [&w] { onGuideClick(w); });

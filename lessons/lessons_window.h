@@ -23,8 +23,9 @@ void showPage(platform::Window& w, Page page, const Tutor& t);
 void onPageClick(platform::Window& w, Page& shown, const Tutor& t);
 // OK, or Enter in the entry box: the test's item while a test goes on, else the lesson's.
 void onAnswerClick(platform::Window& w, Tutor& t, Examiner& e);
-// Every change the user makes to the entry: the guide shows the next key.
-void onEntryChange(platform::Window& w);
+// Every change the user makes to the entry: the keystrokes it makes are logged for the test or the lesson
+// under way, and the guide shows the next key.
+void onEntryChange(platform::Window& w, Tutor& t, Examiner& e);
 // A key of the keypad arrived as a key that moves the caret, and was dropped: the Num Lock warning, which
 // stays until a digit of the keypad shows Num Lock is on again (onKeypadDigit).
 void onNumLockOff(platform::Window& w);

@@ -13,22 +13,30 @@ using record::history::Activity;
 void Tutor::begin(int lesson) {
     const Lesson& l = lessons::lesson(lesson);
     last_ = lesson;
-    run_ = Run{&l, items_.draw(l), 0, {}, clock_.nowMs(), keeper_.now()};
+    run_ = Run{&l, items_.draw(l), 0, {}, clock_.nowMs(), {}, keeper_.now()};
+    run_->keys.start(run_->shownAt);
     if (run_->started)
         begun_.push_back(*run_->started);
+}
+
+void Tutor::typed(std::string_view entry) {
+    if (run_ && !run_->done())
+        run_->keys.changed(entry, clock_.nowMs());
 }
 
 bool Tutor::answer(std::string_view entry) {
     Run& r = *run_;
     const std::string& item = r.item();
     const bool correct = practice::judge(entry, item);
-    const std::int64_t ms = clock_.nowMs() - r.shownAt;
-    r.score.add(item, entry, ms, correct);
+    const std::int64_t now = clock_.nowMs(), ms = now - r.shownAt;
+    r.keys.changed(entry, now); // a change the box did not report
+    const record::Keystrokes keys = r.keys.enter(now);
+    r.score.add(item, entry, keys, correct);
     record_.slips().add(item, correct ? record::Alignment{} : record::align(entry, item));
     keeper_.answered({Activity{Activity::Kind::Lesson, r.lesson->number}, ms, record::keystrokes(entry),
-                      correct, item, entry, r.started});
+                      correct, item, entry, r.started, false, keys});
     ++r.at;
-    r.shownAt = clock_.nowMs();
+    r.shownAt = now;
     progress_.add(r.lesson->number, r.score); // tried from the first answer; passed or not at the last
     if (answered)
         answered();

@@ -1,7 +1,9 @@
 #pragma once
 // The lessons as the window teaches them: the lesson under way with its items, what has been typed, and the
-// progress through all nine. Each answer is judged as the practice window judges, timed from the item on
-// screen to Enter, added to the record's tally of weak keys and, when the user keeps one, to the history.
+// progress through all nine. Each answer is right or wrong as the practice window judges it; the lesson's
+// accuracy and speed come from its keystrokes (record/run_score.h), which the tutor follows as the entry
+// changes. Each answer is added to the record's tally of weak keys and, when the user keeps one, to the
+// history with its keystrokes.
 
 #include "lessons/curriculum.h"
 #include "lessons/items.h"
@@ -9,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "record/history/keeper.h"
+#include "record/keystrokes/keystrokes.h"
 #include "record/record.h"
 #include "record/run_score.h"
 
@@ -27,6 +30,7 @@ struct Run {
     std::size_t at = 0; // the item on screen; items.size() once all are answered
     record::RunScore score;
     std::int64_t shownAt = 0;                          // when the item on screen came, by the monotonic clock
+    record::EntryFollower keys;                        // the keystrokes of the item on screen
     std::optional<record::history::Timestamp> started; // when the lesson began, by the user's clock
     bool done() const { return at >= items.size(); }
     const std::string& item() const { return items[at]; }
@@ -45,6 +49,8 @@ public:
     void abandon() { run_.reset(); }
     // The lesson begun last, 0 before the first.
     int last() const { return last_; }
+    // The user changed the entry box of the item on screen to `entry`.
+    void typed(std::string_view entry);
     // Judges the entry against the item on screen, keeps the answer and moves on; true when it was right.
     bool answer(std::string_view entry);
 

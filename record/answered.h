@@ -3,9 +3,11 @@
 // history of the answers writes down.
 
 #include "record/history/format.h"
+#include "record/keystrokes/keystrokes.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace record {
@@ -18,6 +20,7 @@ struct Answered {
     std::string_view target, entry;
     std::optional<history::Timestamp> started = {}; // a lesson's or a test's: when it began
     bool timeUp = false;                            // a test's item on screen when its time ran out
+    std::span<const Keystroke> keystrokes = {};     // a lesson's or a test's: how the entry was typed
 };
 
 } // namespace record

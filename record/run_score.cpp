@@ -4,12 +4,30 @@
 
 namespace record {
 
+void RunScore::add(std::string_view target, std::string_view entry, std::span<const Keystroke> keys,
+                   bool correct) {
+    ++answers;
+    right += correct;
+    const Marked m = mark(target, keys);
+    dueKeys += m.places;
+    slips += m.slips;
+    for (char k : m.slipped)
+        ++slipsOn[static_cast<std::size_t>(keyOf(k))];
+    typingMs += m.typingMs;
+    if (correct) {
+        rightCharacters += static_cast<std::int64_t>(target.size());
+        rightKeys += keystrokes(entry);
+        speedKeys += keystrokes(entry) - 1; // the first keystroke starts the answer's time
+    }
+}
+
 void RunScore::add(std::string_view target, std::string_view entry, std::int64_t ms, bool correct) {
     ++answers;
     right += correct;
     dueKeys += static_cast<std::int64_t>(target.size()) + 1;
     if (correct) {
         rightCharacters += static_cast<std::int64_t>(target.size());
+        rightKeys += keystrokes(entry);
     } else {
         const Alignment a = align(entry, target);
         slips += static_cast<std::int64_t>(a.count + a.extra);
@@ -21,7 +39,10 @@ void RunScore::add(std::string_view target, std::string_view entry, std::int64_t
                 ++slipsOn[static_cast<std::size_t>(e.typed)];
         }
     }
-    tally.add(ms, keystrokes(entry), correct);
+    if (ms <= pauseMs) {
+        typingMs += ms;
+        speedKeys += correct ? keystrokes(entry) : 0;
+    }
 }
 
 std::optional<std::int64_t> RunScore::accuracyPermille() const {
@@ -32,7 +53,11 @@ std::optional<std::int64_t> RunScore::accuracyPermille() const {
 }
 
 std::optional<std::int64_t> RunScore::keysPerMinute() const {
-    return figuresOf(tally, [](std::int64_t) { return std::size_t{0}; }).keysPerMinute;
+    return typingMs > 0 ? std::optional<std::int64_t>(speedKeys * 60'000 / typingMs) : std::nullopt;
+}
+
+bool RunScore::reaches(std::int64_t perMinute) const {
+    return typingMs > 0 && speedKeys * 60'000 >= perMinute * typingMs;
 }
 
 } // namespace record

@@ -68,6 +68,7 @@ void showResultBoxes(platform::Window& w, const ExamResult* r) {
     w.setText(+Id::txtRight, r ? std::to_string(r->right) + "/" + std::to_string(r->answers) : none);
     w.setText(+Id::txtSpeed, r ? record::grouped(r->keysPerMinute) : none);
     w.setText(+Id::txtGrade, r ? std::string(1, record::history::gradeOf(r->characters, r->minutes)) : none);
+    w.setText(+Id::txtAccuracy, r && r->accuracyPermille ? record::percent(*r->accuracyPermille) : none);
 }
 
 void finishExam(platform::Window& w, const Examiner& e) {
@@ -85,7 +86,9 @@ void finishExam(platform::Window& w, const Examiner& e) {
                                   std::to_string(r.right) + "/" + std::to_string(r.answers) + "、" +
                                   std::string(text::speed) + " " + record::grouped(r.keysPerMinute) + "、" +
                                   std::string(text::gradeLabel) + " " +
-                                  record::history::gradeOf(r.characters, r.minutes));
+                                  record::history::gradeOf(r.characters, r.minutes) + "、" +
+                                  std::string(text::accuracy) + " " +
+                                  (r.accuracyPermille ? record::percent(*r.accuracyPermille) : std::string(record::none)));
     w.setFocus(+Id::txtCharacters);
 }
 

@@ -69,6 +69,12 @@ void Examiner::nextItem() {
     item_ = items_.mixed(examDigits);
     ++number_;
     shownAt_ = clock_.nowMs();
+    keys_.start(shownAt_);
+}
+
+void Examiner::typed(std::string_view entry) {
+    if (!item_.empty())
+        keys_.changed(entry, clock_.nowMs());
 }
 
 bool Examiner::advance(std::string_view entry) {
@@ -100,21 +106,24 @@ Examiner::Answer Examiner::answer(std::string_view entry) {
     if (phase_ != before || (phase_ != Phase::Practice && phase_ != Phase::Main) || entry.empty())
         return {};
     Answer a{true, practice::judge(entry, item_), item_};
+    const std::int64_t now = clock_.nowMs();
+    keys_.changed(entry, now); // a change the box did not report
+    const record::Keystrokes keys = keys_.enter(now);
     if (phase_ == Phase::Main)
-        score_.add(item_, entry, clock_.nowMs() - shownAt_, a.correct);
+        score_.add(item_, entry, keys, a.correct);
     record_.slips().add(item_, a.correct ? record::Alignment{} : record::align(entry, item_));
-    keep(entry, a.correct, false);
+    keep(entry, a.correct, false, keys);
     nextItem();
     if (answered)
         answered();
     return a;
 }
 
-void Examiner::keep(std::string_view entry, bool correct, bool timeUp) {
+void Examiner::keep(std::string_view entry, bool correct, bool timeUp, std::span<const record::Keystroke> keys) {
     const Activity activity = phase_ == Phase::Main ? Activity{Activity::Kind::Test, minutes_}
                                                     : Activity{Activity::Kind::TestPractice, 0};
     keeper_.answered({activity, clock_.nowMs() - shownAt_, record::keystrokes(entry), correct, item_, entry,
-                      started_, timeUp});
+                      started_, timeUp, keys});
 }
 
 void Examiner::schedule() {

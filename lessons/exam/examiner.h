@@ -4,7 +4,8 @@
 // exactly scores its characters (Enter not counted); an item with any error scores nothing. The five-minute
 // test begins with a minute of practice, then counts 3-2-1, then the five minutes (本番); the one-minute test
 // counts and begins. 本番 ends at exactly its time by the clock: an Enter after it, and the item on screen
-// then, count for nothing. A stopped test scores nothing. The time is the injected clock's, and a timer of
+// then, count for nothing. Each item's keystrokes are followed too: their accuracy (record/run_score.h) is
+// shown beside the score, which it leaves alone, as a corrected slip costs an exam nothing. A stopped test scores nothing. The time is the injected clock's, and a timer of
 // the injected ones wakes the window at each second and each end, so a test runs in milliseconds in a logic
 // test.
 //
@@ -17,6 +18,7 @@
 #include "platform/services.h"
 #include "record/history/keeper.h"
 #include "record/history/tests.h"
+#include "record/keystrokes/keystrokes.h"
 #include "record/record.h"
 #include "record/run_score.h"
 
@@ -24,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,6 +61,8 @@ public:
         bool correct = false;
         std::string due;
     };
+    // The user changed the entry box of the item on screen to `entry`.
+    void typed(std::string_view entry);
     // Enter on an entry: judged against the item on screen, scored in 本番, and the next item drawn.
     Answer answer(std::string_view entry);
 
@@ -85,7 +90,7 @@ private:
     std::int64_t phaseEnd() const;
     void enter(Phase p, std::int64_t at);
     void nextItem();
-    void keep(std::string_view entry, bool correct, bool timeUp);
+    void keep(std::string_view entry, bool correct, bool timeUp, std::span<const record::Keystroke> keys = {});
     void schedule();
 
     platform::Clock& clock_;
@@ -102,6 +107,7 @@ private:
     std::int64_t phaseStart_ = 0, shownAt_ = 0;
     std::optional<record::history::Timestamp> started_;
     std::string item_;
+    record::EntryFollower keys_; // the item's keystrokes
     int number_ = 0;
     record::RunScore score_;
     std::vector<ExamResult> results_;

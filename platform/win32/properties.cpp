@@ -40,9 +40,10 @@ void WindowImpl::captionWritten(std::size_t i) {
         fitToCaption(i);
     if (e.flags & (Live | Announce))
         win32::announceCaption(controls[i]);
+    // A caption announced already is not announced again as the focused control's new description.
     for (std::size_t k = 0; k < rows.size(); ++k)
         if (rows[k].describedBy == e.name && controls[k])
-            describeFrom(k, GetFocus() == controls[k]);
+            describeFrom(k, GetFocus() == controls[k] && !(e.flags & (Live | Announce)));
 }
 
 void WindowImpl::describeFrom(std::size_t i, bool announce) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace record::history {
 
@@ -60,6 +61,13 @@ void Reader::finish() {
 }
 
 void Reader::take(std::string_view line) {
+    // An answer's keystrokes come on the line before it.
+    std::optional<Keystrokes> keys = std::exchange(keys_, std::nullopt);
+    if (line.starts_with(keystrokesWord)) {
+        keys_ = parseKeystrokes(line);
+        unreadable_ += !keys_;
+        return;
+    }
     if (blank(line) || isHead(line))
         return;
     const auto c = parseCounted(line);
@@ -68,7 +76,7 @@ void Reader::take(std::string_view line) {
         return;
     }
     if (!c->activity.practice()) // a lesson's or a test's: no practice day's
-        return takeRun(line);
+        return takeRun(line, keys);
     const std::uint32_t k = key(c->when);
     if (kept_.empty() || k != lastKey_) {
         const auto [at, added] = index_.try_emplace(k, kept_.size());
@@ -83,7 +91,7 @@ void Reader::take(std::string_view line) {
         day.steps.push_back(static_cast<std::uint16_t>(timeSteps(c->ms)));
 }
 
-void Reader::takeRun(std::string_view line) {
+void Reader::takeRun(std::string_view line, const std::optional<Keystrokes>& keys) {
     const std::optional<Entry> e = parse(line);
     // A run's lines follow one another, unless two programs wrote at once: the last run is looked at first.
     auto it = std::find_if(runs_.rbegin(), runs_.rend(), [&](const Run& r) {
@@ -95,7 +103,9 @@ void Reader::takeRun(std::string_view line) {
     }
     if (e->timeUp)
         it->score.timeUp = true;
-    else
+    else if (keys)
+        it->score.add(e->target, e->entry, *keys, e->correct);
+    else // kept by a version that logged no keystrokes
         it->score.add(e->target, e->entry, e->ms, e->correct);
 }
 

@@ -5,6 +5,7 @@
 // its sums and one two-byte time step per timed answer (for its median), never the lines themselves.
 
 #include "record/history/format.h"
+#include "record/history/keystroke_line.h"
 #include "record/record.h"
 #include "record/run_score.h"
 
@@ -61,7 +62,7 @@ private:
     };
     void take(std::string_view line);
 
-    void takeRun(std::string_view line);
+    void takeRun(std::string_view line, const std::optional<Keystrokes>& keys);
 
     std::vector<Kept> kept_;
     std::vector<Run> runs_;
@@ -69,6 +70,7 @@ private:
     std::uint32_t lastKey_ = 0;                            // the date of the last line read, which the next
     std::size_t lastIndex_ = 0;                            // is most likely to carry too
     std::string pending_;                                  // the start of a line the next piece finishes
+    std::optional<Keystrokes> keys_;                       // the keystrokes of the answer on the next line
     bool overlong_ = false, midLine_ = false;
     std::int64_t unreadable_ = 0;
 };

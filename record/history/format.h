@@ -17,9 +17,14 @@
 //   開始   a lesson's or a test's answers only: when the lesson or test began, as 日時 is written;
 //          the answers of one lesson or test share it
 //
+// A lesson's or a test's answer comes after a line of its keystrokes (record/history/keystroke_line.h),
+// written with it in one write.
+//
 // Version 1 had no lessons or tests: its lines are the practice's, seven fields, and read as they always did.
 // Practice answers are still written in seven fields, so that version reads them too; it refuses the lines of
-// lessons and tests (an unknown mode, eight fields) and counts them unreadable.
+// lessons and tests (an unknown mode, eight fields) and counts them unreadable. Version 2 had no keystroke
+// lines: it reads every answer's line as before, and refuses the keystroke lines (two fields) and counts them
+// unreadable; its answers, read now, are judged as it judged them (record/run_score.h).
 //
 // The entry is written as it is, but for these, so that every line stays one line of cells:
 //   backslash, tab, line feed, carriage return   \\  \t  \n  \r
@@ -92,7 +97,7 @@ struct Entry {
 };
 
 inline constexpr std::string_view formatName = "morvato-history";
-inline constexpr int formatVersion = 2;
+inline constexpr int formatVersion = 3;
 
 // What the program writes when it creates the file: the byte order mark, the format line and the column
 // names.

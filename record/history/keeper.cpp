@@ -1,6 +1,7 @@
 #include "record/history/keeper.h"
 
 #include "record/history/format.h"
+#include "record/history/keystroke_line.h"
 
 #include <utility>
 
@@ -15,13 +16,16 @@ history::Timestamp timestampOf(const platform::LocalTime& t) {
     return {t.year, t.month, t.day, t.hour, t.minute, t.second, t.utcOffsetMinutes};
 }
 
-// Keeps at most `most` lines in `text` (each ending in a line feed), letting the oldest go; returns how many
-// went.
-std::size_t bound(std::string& text, std::size_t& lines, std::size_t most) {
+// Keeps at most `most` answers in `text` (each its line, after the line of its keystrokes where it has one),
+// letting the oldest go; returns how many went.
+std::size_t bound(std::string& text, std::size_t& answers, std::size_t most) {
     std::size_t gone = 0;
-    while (lines > most) {
+    while (answers > most) {
+        const bool keystrokes = text.starts_with(history::keystrokesWord);
         text.erase(0, text.find('\n') + 1);
-        --lines, ++gone;
+        if (keystrokes) // and its answer with it
+            text.erase(0, text.find('\n') + 1);
+        --answers, ++gone;
     }
     return gone;
 }
@@ -93,7 +97,9 @@ void HistoryKeeper::answered(const Answered& a) {
                            a.correct,
                            a.started,
                            a.timeUp};
-    std::string line = history::line(e);
+    // The keystrokes' line and the answer's go in one write, so that neither is ever kept without the other.
+    std::string line = a.keystrokes.empty() ? history::line(e)
+                                            : history::keystrokeLine(a.keystrokes) + history::line(e);
     if (!on()) { // held for the run, in case the user turns the history on later
         run_ += line;
         ++runLines_;

@@ -25,8 +25,8 @@ namespace record {
 
 class HistoryKeeper {
 public:
-    // Answers the run holds for a later turning on, and lines held while they cannot be written: at most this
-    // many of each, the oldest let go first.
+    // Answers the run holds for a later turning on, and answers held while they cannot be written: at most
+    // this many of each, the oldest let go first (an answer's keystrokes with it).
     static constexpr std::size_t heldLines = 10'000;
     // The longest the disk is left with what was written before it is asked to keep it.
     static constexpr int flushMs = 10'000;
@@ -54,7 +54,7 @@ public:
     const std::string& path();
     // Why the last write failed; FileError::None while writing works.
     platform::FileResult fault() const { return fault_; }
-    // Lines waiting to be written, and lines let go because too many waited.
+    // Answers waiting to be written, and answers let go because too many waited.
     std::size_t waiting() const { return waiting_; }
     std::size_t dropped() const { return dropped_; }
 

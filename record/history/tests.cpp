@@ -23,8 +23,10 @@ std::string scoreText(const TestResult& t) {
 } // namespace
 
 TestResult testResultOf(const RunScore& score, int minutes, Date date) {
-    return {date,        minutes,       score.rightCharacters,
-            score.right, score.answers, roundedRatio(score.tally.rightKeys, minutes)};
+    return {date,          minutes,
+            score.rightCharacters, score.right,
+            score.answers,         roundedRatio(score.rightKeys, minutes),
+            score.accuracyPermille()};
 }
 
 std::vector<TestResult> testsOf(std::span<const Run> runs) {

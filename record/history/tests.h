@@ -9,6 +9,7 @@
 #include "record/run_score.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ struct TestResult {
     std::int64_t characters = 0; // 文字数: characters of the items typed exactly
     int right = 0, answers = 0;
     std::int64_t keysPerMinute = 0; // net: keystrokes of the right items over the test's minutes
+    // Keystroke accuracy (record/run_score.h), in thousandths: shown beside the score, which it leaves alone.
+    std::optional<std::int64_t> accuracyPermille = {};
     bool operator==(const TestResult&) const = default;
 };
 

@@ -114,6 +114,9 @@ def one_minute_scored_and_kept():
         assert [(l[2], l[6]) for l in lines] == [(i, "正解" if ok else "不正解") for i, ok in answered] + [
             (last, "時間切れ")], lines
         assert len({l[7] for l in lines}) == 1, "one test's start"
+        # Each answer after the keys that typed it; the item the time ran out on has none.
+        kept = home.keyed_answers()
+        assert all(keys == list(l[3].lstrip("\\")) + ["E"] for l, keys in kept[:-1]) and kept[-1][1] is None, kept
 
         again = Examinee(sys.argv[1], home)
         try:

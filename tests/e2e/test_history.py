@@ -61,7 +61,7 @@ class Home:
         """The targets of the answers in the file, in order; None for a line that is not whole."""
         with open(self.file, encoding="utf-8", errors="replace") as f:
             text = f.read()
-        assert text.startswith("\ufeffmorvato-history\t2\n"), text[:40]
+        assert text.startswith("\ufeffmorvato-history\t3\n"), text[:40]
         out = []
         for line in text.split("\n")[2:]:
             if line:
@@ -71,8 +71,21 @@ class Home:
 
     def lines(self):
         """The answer lines of the file, each split into its fields."""
+        return [answer for answer, _ in self.keyed_answers()]
+
+    def keyed_answers(self):
+        """Each answer line split into its fields, with the keystrokes on the line before it (["4", "5", "B",
+        "E"...], their times left out), or None for an answer kept without them."""
         with open(self.file, encoding="utf-8") as f:
-            return [l.split("\t") for l in f.read().split("\n")[2:] if l]
+            out, keys = [], None
+            for line in f.read().split("\n")[2:]:
+                fields = line.split("\t")
+                if fields[0] == "打鍵":
+                    keys = [k.lstrip("\\")[0] for k in fields[1].split(" ")]
+                elif line:
+                    out.append((fields, keys))
+                    keys = None
+            return out
 
     def remove(self):
         shutil.rmtree(self.dir, ignore_errors=True)

@@ -151,7 +151,7 @@ def lesson_typed_through_to_a_pass():
                          % speed)
         assert p.lessons()[1] == "2. 上の段（7 8 9）　未挑戦　次のおすすめ", p.lessons()[1]
         assert p.app.label(lambda s: s == "✓ 正解") is not None
-        harness.wait_for("the focus on the result", lambda: (p.focused() or p).name == "結果")
+        harness.wait_for("the focus on 次のレッスンへ", lambda: (p.focused() or p).name == "次のレッスンへ(N)")
         p.app.key("Return")  # after a pass, Enter goes on
         harness.wait_for("lesson 2", lambda: p.app.label(lambda s: s.startswith("レッスン2　上の段")))
         assert re.fullmatch(r"[4-9]{3,5}", p.item()), p.item()
@@ -179,7 +179,7 @@ def lesson_failed_on_accuracy():
         for key in set(wrong):
             assert "%s（%d回）" % (key, wrong.count(key)) in result, (key, result)
         assert p.lessons()[0] == "1. ホームポジション（4 5 6）　未合格　次のおすすめ", p.lessons()[0]
-        harness.wait_for("the focus on the result", lambda: (p.focused() or p).name == "結果")
+        harness.wait_for("the focus on もう一度", lambda: (p.focused() or p).name == "もう一度(A)")
         p.app.key(KP_ENTER)  # after a failure, Enter takes the lesson again
         harness.wait_for("lesson 1 again", lambda: p.progress() == "1/20")
         assert p.result() == "—"
@@ -235,6 +235,8 @@ def kept_lessons_survive_a_kill():
         assert [l[1] for l in lines] == ["レッスン1"] * 20 + ["レッスン2"], [l[1] for l in lines]
         assert all(len(l) == 8 and l[6] == "正解" for l in lines), lines
         assert len({l[7] for l in lines[:20]}) == 1 and lines[20][7] != lines[0][7], "each lesson's own start"
+        # Each answer after the keys that typed it, the killed lesson's last one too.
+        assert all(keys == list(l[3]) + ["E"] for l, keys in home.keyed_answers()), home.keyed_answers()
 
         again = Tutor(sys.argv[1], env=home.env)
         try:

@@ -10,6 +10,7 @@
 #include "record/history/keeper.h"
 #include "record/record.h"
 #include "support/fakes.h"
+#include "support/lessons_program.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,81 +23,7 @@
 
 using lessons::Id;
 using platform::toQString;
-
-namespace {
-
-struct Program {
-    fakes::Services services;
-    record::Record rec;
-    record::HistoryKeeper keeper{services.seam};
-    lessons::Tutor tutor{services.clock, rec, keeper, 0x4c6573736f6e73};
-    lessons::Examiner examiner{services.clock, services.timers, rec, keeper, 0x4b656e7465692e};
-    lessons::LessonsWindow lessonsWindow{services.seam, tutor, examiner};
-
-    // `files`: what the disk holds, a history among them.
-    explicit Program(std::map<std::string, std::string> files = {}) {
-        services.files.files = std::move(files);
-        keeper.changed = [this] { lessonsWindow.readHistory(); }; // as the program has it
-        lessonsWindow.open(platform::Focus::Take);
-        QTabBar* pages = child<QTabBar>(Id::tabPages);
-        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(1).center());
-    }
-    platform::Window& window() const { return *lessonsWindow.window(); }
-    QWidget* top() const { return platform::qt::widgetOf(window()); }
-    template <class T = QWidget> T* child(Id id) const {
-        return top()->findChild<T*>(toQString(lessons::frmLessonsElements[+id].name));
-    }
-    std::string text(Id id) const { return window().text(+id); }
-    void click(Id id) { QTest::mouseClick(child<QPushButton>(id), Qt::LeftButton); }
-    // One second by the clock, and the timers' ticks that come with it.
-    void second() {
-        services.clock.advance(1000);
-        services.timers.tickAll();
-    }
-    void page(int tab) {
-        QTabBar* pages = child<QTabBar>(Id::tabPages);
-        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(tab).center());
-    }
-    // Lesson n begun from the list with Enter, as a learner begins one.
-    void beginLesson(int n) {
-        page(0);
-        window().setValue(+Id::lstLessons, n - 1);
-        QWidget* list = child(Id::lstLessons);
-        list->setFocus();
-        QTest::keyClick(list, Qt::Key_Return);
-    }
-    // The entry typed and Enter pressed in it.
-    void answer(const std::string& typed) {
-        QWidget* entry = child(Id::txtEntry);
-        QTest::keyClicks(entry, QString::fromStdString(typed));
-        QTest::keyClick(entry, Qt::Key_Return);
-    }
-    // The test's timer woken, on time, until the test is in `phase`.
-    void wakeUntil(lessons::Examiner::Phase phase) {
-        while (examiner.phase() != phase)
-            wake(0);
-    }
-    // Lesson n's 20 items answered 1.5 s apart: each as it stands (a pass), or each wrong (a failure).
-    void typeLesson(int n, bool right) {
-        beginLesson(n);
-        for (int i = 0; i < 20; ++i) {
-            services.clock.advance(1500);
-            answer(right ? text(Id::lblItem) : "7");
-        }
-    }
-    // The test's timer woken when it is due, `lateMs` after that as a busy event loop would; false once it
-    // no longer runs.
-    bool wake(int lateMs) {
-        fakes::ManualTimers::Manual* timer = services.timers.made.back(); // made with the first test
-        if (!timer->on)
-            return false;
-        services.clock.advance(timer->interval + lateMs);
-        timer->tick();
-        return true;
-    }
-};
-
-} // namespace
+using lessons_program::Program;
 
 class LessonsWindowTest : public QObject {
     Q_OBJECT
@@ -125,7 +52,7 @@ private slots:
             "2",         "1",
             "残り 4分",  "残り 3分",
             "残り 2分",  "残り 1分",
-            "残り 10秒", "検定が終わりました。文字数 0、正答数/解答数 0/0、打鍵/分 0、級（目安） D",
+            "残り 10秒", "検定が終わりました。文字数 0、正答数/解答数 0/0、打鍵/分 0、級（目安） D、打鍵の正確さ —",
         };
         QCOMPARE(heard, expected);
         std::vector<std::string> shown;
@@ -328,21 +255,21 @@ private slots:
         QTest::newRow("passed: on to the next lesson") << true << "レッスン2　";
         QTest::newRow("failed: the same lesson again") << false << "レッスン1　";
     }
-    // Lesson 1 typed through, every item right (a pass) or wrong (a failure): Enter on the result, where the
-    // focus is, goes on after a pass and takes the lesson again after a failure.
+    // Lesson 1 typed through, every item right (a pass) or wrong (a failure): Enter, where the focus is then,
+    // goes on after a pass and takes the lesson again after a failure; so does Enter on the result box.
     void enterOnTheResult() {
         QFETCH(bool, pass);
         QFETCH(QString, then);
-        Program p;
-        p.typeLesson(1, pass);
-        QCOMPARE(p.text(Id::lblItem), std::string(pass ? "合格" : "もう一度"));
-        QCOMPARE(p.top()->focusWidget(), p.child(Id::txtResult));
-        QTest::keyClick(p.child(Id::txtResult), Qt::Key_Return);
-        QVERIFY2(p.text(Id::lblLesson).starts_with(then.toStdString()), p.text(Id::lblLesson).c_str());
-        QCOMPARE(p.text(Id::lblProgress), std::string("1/20"));
-        QCOMPARE(p.text(Id::txtResult), std::string("—"));
+        for (bool onTheBox : {false, true}) {
+            Program p;
+            p.typeLesson(1, pass);
+            QCOMPARE(p.text(Id::lblItem), std::string(pass ? "合格" : "もう一度"));
+            QTest::keyClick(onTheBox ? p.child(Id::txtResult) : p.top()->focusWidget(), Qt::Key_Return);
+            QVERIFY2(p.text(Id::lblLesson).starts_with(then.toStdString()), p.text(Id::lblLesson).c_str());
+            QCOMPARE(p.text(Id::lblProgress), std::string("1/20"));
+            QCOMPARE(p.text(Id::txtResult), std::string("—"));
+        }
     }
-
     // Esc is 閉じる: during a test it asks, and only 「はい」 stops the test, which then scores nothing; the
     // window stays, and the next Esc closes it.
     void escAsksBeforeStopping() {

@@ -17,13 +17,14 @@ Q_DECLARE_METATYPE(RunScore)
 namespace {
 
 // A whole lesson's score: `due` keystrokes asked for, `slips` of them missed, `rightKeys` typed right in
-// `ms` of answering.
+// `ms` of typing.
 RunScore score(std::int64_t due, std::int64_t slips, int rightKeys, std::int64_t ms) {
     RunScore s;
     s.answers = lessons::itemsPerLesson;
     s.dueKeys = due;
     s.slips = slips;
-    s.tally.add(ms, rightKeys, true);
+    s.speedKeys = rightKeys;
+    s.typingMs = ms;
     return s;
 }
 
@@ -61,7 +62,8 @@ void TestGate::passesOnlyWithBothGoals_data() {
     QTest::newRow("goal - 1: 59 a minute") << 1 << score(1000, 0, 59, 60'000) << false;
     QTest::newRow("goal: 60 a minute") << 1 << score(1000, 0, 60, 60'000) << true;
     RunScore halfway = score(1000, 0, 60, 60'000);
-    halfway.tally.add(60'000, 59, true); // 119 keystrokes in two minutes
+    halfway.speedKeys += 59; // 119 keystrokes in two minutes
+    halfway.typingMs += 60'000;
     QTest::newRow("59.5 a minute is short of 60") << 1 << halfway << false;
     // Each lesson at its goal and one keystroke a minute short of it: the goals the README's table gives.
     const int goals[] = {60, 60, 60, 60, 90, 100, 100, 100, 120};
@@ -75,7 +77,11 @@ void TestGate::passesOnlyWithBothGoals_data() {
     RunScore part = score(1000, 0, 600, 60'000);
     part.answers = 19;
     QTest::newRow("19 answers are no whole lesson") << 1 << part << false;
-    QTest::newRow("nothing but pauses: no speed") << 1 << score(1000, 0, 60, 61'000) << false;
+    // Kept by an earlier version without keystrokes: an answer over a minute was a pause, left out.
+    RunScore paused;
+    for (int i = 0; i < lessons::itemsPerLesson; ++i)
+        paused.add("4565", "4565", 61'000, true);
+    QTest::newRow("kept without keystrokes, nothing but pauses: no speed") << 1 << paused << false;
 }
 
 void TestGate::passesOnlyWithBothGoals() {

@@ -1,5 +1,5 @@
-// A lesson as the Tutor keeps it: each answer timed from its item on screen to Enter, judged as the practice
-// judges, counted on the record's page of weak keys, and written to a history the user keeps, one line an
+// A lesson as the Tutor keeps it: each answer judged as the practice judges, its keystrokes followed and
+// timed from the first, counted on the record's page of weak keys, and written to a history the user keeps, one line an
 // item with the lesson's start; the lessons of an earlier run read back from those lines, at once when the
 // history is turned on later in a run.
 
@@ -21,15 +21,24 @@ struct Lessons {
 
     std::string file() const { return s.files.files.count(path()) ? s.files.files.at(path()) : ""; }
     std::string path() const { return "/data/morvato/history.tsv"; }
-    // Answers every item of a lesson after `ms` each: right, or with its first key typed as `slip`.
-    void typeLesson(int lesson, std::int64_t ms, int wrong = 0, char slip = '9') {
+    // The entry typed key by key, `msPerKey` apart, after `readMs` of reading; then Enter, as far again.
+    bool type(const std::string& entry, std::int64_t msPerKey, std::int64_t readMs = 1000) {
+        s.clock.advance(readMs - msPerKey);
+        for (std::size_t n = 1; n <= entry.size(); ++n) {
+            s.clock.advance(msPerKey);
+            tutor.typed(entry.substr(0, n));
+        }
+        s.clock.advance(msPerKey);
+        return tutor.answer(entry);
+    }
+    // Answers every item of a lesson, a key every `msPerKey`: right, or with its first key typed as `slip`.
+    void typeLesson(int lesson, std::int64_t msPerKey = 300, int wrong = 0, char slip = '9') {
         tutor.begin(lesson);
         for (int i = 0; !tutor.run()->done(); ++i) {
-            s.clock.advance(ms);
             std::string entry = tutor.run()->item();
             if (i < wrong)
                 entry[0] = slip;
-            tutor.answer(entry);
+            type(entry, msPerKey);
         }
     }
 };
@@ -50,17 +59,21 @@ void TestTutor::answersAreTimedJudgedAndCounted() {
     Lessons l;
     l.tutor.begin(1);
     const std::string first = l.tutor.run()->item();
-    l.s.clock.advance(1500);
-    QVERIFY(l.tutor.answer(first));
+    QVERIFY(l.type(first, 400, 30'000)); // 30 s of reading first
     const std::string second = l.tutor.run()->item();
-    l.s.clock.advance(3000);
-    QVERIFY(!l.tutor.answer(second + second.back())); // a key too many
+    QVERIFY(!l.type(second + second.back(), 500)); // a key too many
     QCOMPARE(l.tutor.run()->at, std::size_t{2});
     const record::RunScore& score = l.tutor.run()->score;
     QCOMPARE(score.answers, 2);
     QCOMPARE(score.right, 1);
-    QCOMPARE(score.tally.timedMs, std::int64_t{4500});
-    QCOMPARE(score.tally.rightKeys, static_cast<std::int64_t>(first.size() + 1));
+    // Each item timed from its first key to Enter; the right one's keys after its first over that time.
+    const auto n1 = static_cast<std::int64_t>(first.size()), n2 = static_cast<std::int64_t>(second.size());
+    QCOMPARE(score.typingMs, n1 * 400 + (n2 + 1) * 500);
+    QCOMPARE(score.speedKeys, n1);
+    QCOMPARE(score.rightKeys, n1 + 1);
+    // The key typed past the item is a slip, where Enter was due.
+    QCOMPARE(score.dueKeys, (n1 + 1) + (n2 + 1));
+    QCOMPARE(score.slips, std::int64_t{1});
     // The record's page of weak keys counts both items' keys, and the insertion among the kinds.
     QCOMPARE(l.rec.slips().answers(), 2);
     QCOMPARE(l.rec.slips().edits(record::EditKind::Insertion), 1);
@@ -71,7 +84,7 @@ void TestTutor::answersAreTimedJudgedAndCounted() {
 void TestTutor::keptAsLinesWithTheLessonsStart() {
     Lessons l;
     l.keeper.turnOn();
-    l.typeLesson(2, 2000);
+    l.typeLesson(2);
     const std::string text = l.file();
     int lines = 0;
     for (std::size_t at = 0; (at = text.find("\tレッスン2\t", at)) != std::string::npos; ++at)
@@ -85,7 +98,7 @@ void TestTutor::keptAsLinesWithTheLessonsStart() {
 
 void TestTutor::nothingWrittenUnlessKept() {
     Lessons l;
-    l.typeLesson(1, 2000);
+    l.typeLesson(1);
     l.keeper.flush();
     QVERIFY(l.s.files.files.empty());
     QCOMPARE(l.s.files.appends, 0);
@@ -98,9 +111,9 @@ void TestTutor::nothingWrittenUnlessKept() {
 void TestTutor::earlierRunsReadBack() {
     Lessons earlier;
     earlier.keeper.turnOn();
-    earlier.typeLesson(1, 2000);
+    earlier.typeLesson(1);
     earlier.s.wallClock.time.minute = 20; // another lesson, another start
-    earlier.typeLesson(3, 2000, 3);
+    earlier.typeLesson(3, 300, 3);
     earlier.s.wallClock.time.minute = 25;
     earlier.tutor.begin(5);
     for (int i = 0; i < 7; ++i)
@@ -128,7 +141,7 @@ void TestTutor::earlierRunsReadWhenTurnedOn() {
     Lessons earlier;
     lessons::Examiner earlierExam{earlier.s.clock, earlier.s.timers, earlier.rec, earlier.keeper, 1};
     earlier.keeper.turnOn();
-    earlier.typeLesson(1, 2000);
+    earlier.typeLesson(1);
     earlierExam.start(1);
     earlier.s.clock.advance(63'000);
     earlierExam.advance("");
@@ -139,7 +152,7 @@ void TestTutor::earlierRunsReadWhenTurnedOn() {
     next.s.wallClock.time.hour = 12;
     QVERIFY(!next.tutor.readHistory()); // off: nothing read, and nothing marked read
     QVERIFY(!exam.readHistory());
-    next.typeLesson(2, 2000);
+    next.typeLesson(2);
     exam.start(1);
     next.s.clock.advance(63'000);
     exam.advance("");

@@ -98,6 +98,7 @@ private slots:
     void unreadableLinesAreCountedNotFatal();
     void anOverlongLineIsSkippedWhole();
     void lessonsAreReadAsRunsNotDays();
+    void aLessonsAnswerIsJudgedOnTheKeystrokesBeforeIt();
     void copyIsTheTableTabSeparated();
     void totals_data();
     void totals();
@@ -215,7 +216,7 @@ void TestHistoryDays::lessonsAreReadAsRunsNotDays() {
     QCOMPARE(runs[0].score.right, 1);
     QCOMPARE(runs[0].score.dueKeys, std::int64_t{4 + 5});
     QCOMPARE(runs[0].score.slips, std::int64_t{1});
-    QCOMPARE(runs[0].score.tally.rightKeys, std::int64_t{4});
+    QCOMPARE(runs[0].score.rightKeys, std::int64_t{4});
     QCOMPARE(runs[1].score.answers, 1);
     QVERIFY(runs[1].activity == (record::history::Activity{record::history::Activity::Kind::Lesson, 1}));
     QVERIFY(runs[2].activity == (record::history::Activity{record::history::Activity::Kind::Test, 5}));
@@ -234,6 +235,39 @@ void TestHistoryDays::anOverlongLineIsSkippedWhole() {
     r.finish();
     QCOMPARE(r.unreadable(), std::int64_t{1});
     QCOMPARE(r.days().size(), std::size_t{1});
+}
+
+// An answer kept with its keystrokes is judged on them: a slip put right counts, and the time runs from the
+// first key. One kept without them, by an earlier version, is judged as that version judged it. Keystrokes
+// that cannot be read are counted unreadable, and their answer read without them.
+void TestHistoryDays::aLessonsAnswerIsJudgedOnTheKeystrokesBeforeIt() {
+    const std::string began = "2026-12-13T10:00:00+09:00";
+    const auto item = [&](const char* target, const char* entry, int ms) {
+        return "2026-12-13T10:00:05+09:00\tレッスン1\t" + std::string(target) + "\t" + entry + "\t" +
+               std::to_string(ms) + "\t" + std::to_string(std::string(entry).size() + 1) + "\t" +
+               (std::string(target) == entry ? "正解" : "不正解") + "\t" + began + "\n";
+    };
+    Reader r;
+    r.feed(head);
+    // 4, then 9 for the 5, erased, then 5 6 and Enter: 950 ms from the first key.
+    r.feed("打鍵\t41000 9200 B150 5200 6200 E200\n" + item("456", "456", 2000));
+    r.feed(item("456", "465", 3000)); // kept without keystrokes: 5 and 6 swapped, one slip
+    r.feed("打鍵\tX12\n" + item("456", "456", 1500));
+    r.feed("打鍵\t41000 5200 6200 E200\n" + answer("2026-12-13T10:01:00+09:00", standard, 1600, 4, true));
+    r.finish();
+    QCOMPARE(r.unreadable(), std::int64_t{1});
+    QCOMPARE(r.days().at(0).figures.answers, std::int64_t{1}); // the practice's answer counts as ever
+    QCOMPARE(r.runs().size(), std::size_t{1});
+    const record::RunScore& s = r.runs()[0].score;
+    QCOMPARE(s.answers, 3);
+    QCOMPARE(s.right, 2);
+    QCOMPARE(s.dueKeys, std::int64_t{12});
+    QCOMPARE(s.slips, std::int64_t{2});
+    QCOMPARE(s.rightKeys, std::int64_t{8});
+    // 950 ms typed, and the two answers without keystrokes from their coming to Enter.
+    QCOMPARE(s.typingMs, std::int64_t{950 + 3000 + 1500});
+    QCOMPARE(s.speedKeys, std::int64_t{3 + 4});
+    QCOMPARE(s.slipsOn[5], std::int64_t{2}); // the 5 slipped twice: put right once, swapped once
 }
 
 void TestHistoryDays::copyIsTheTableTabSeparated() {

@@ -68,6 +68,7 @@ private slots:
     void turnedOffKeepsOrDeletes();
     void aSecondRunFindsTheChoiceAndTheDays();
     void tooManyWaitingLetsTheOldestGo();
+    void anAnswersKeystrokesGoAndStayWithIt();
 };
 
 void TestHistoryKeeper::nothingUntilTurnedOn() {
@@ -91,7 +92,7 @@ void TestHistoryKeeper::turnedOnWritesTheRunSoFarThenEachAnswer() {
     k.keeper.turnOn();
     QCOMPARE(k.services.settings.values.at("history/keep"), "1");
     QVERIFY(k.file().starts_with("\xEF\xBB\xBF"
-                                 "morvato-history\t2\n"));
+                                 "morvato-history\t3\n"));
     QCOMPARE(k.targets(), (std::vector<std::string>{"280825", "936750"}));
     QCOMPARE(k.services.files.appends, 1); // the run so far in one write
     k.answer("600054", "6000054");
@@ -221,6 +222,46 @@ void TestHistoryKeeper::tooManyWaitingLetsTheOldestGo() {
     const std::vector<std::string> t = k.targets();
     QCOMPARE(t.size(), HistoryKeeper::heldLines);
     QCOMPARE(t.front(), "100005"); // the oldest five went
+}
+
+// A lesson's answer is kept after the line of its keystrokes, in the same write; when too many wait, an
+// answer and its keystrokes go together, and no keystrokes are left before another's answer.
+void TestHistoryKeeper::anAnswersKeystrokesGoAndStayWithIt() {
+    Keeping k;
+    k.keeper.turnOn();
+    k.services.files.failWith = FileError::NotAllowed;
+    const record::history::Timestamp began{2026, 12, 13, 10, 0, 0, 540};
+    const record::history::Activity lesson{record::history::Activity::Kind::Lesson, 1};
+    for (std::size_t i = 0; i < HistoryKeeper::heldLines + 5; ++i) {
+        const std::string target = std::to_string(100000 + i);
+        // Each answer's own keys: its first key 1 s after it came, then 0.2 s apart, Enter last.
+        record::Keystrokes keys;
+        for (std::size_t c = 0; c < target.size(); ++c)
+            keys.push_back({static_cast<std::int64_t>(1000 + 200 * c), target[c]});
+        keys.push_back({2200, record::enterKey});
+        k.keeper.answered({lesson, 2200, 7, true, target, target, began, false, keys});
+    }
+    QCOMPARE(k.keeper.dropped(), std::size_t{5});
+    k.services.files.failWith = FileError::None;
+    k.tick();
+    const std::string text = k.file();
+    std::size_t answers = 0;
+    std::string before; // the line before each answer's
+    for (std::size_t at = text.find('\n', text.find('\n') + 1) + 1; at < text.size();) {
+        const std::string line = text.substr(at, text.find('\n', at) - at + 1);
+        at += line.size();
+        if (const auto e = record::history::parse(line)) {
+            const std::string t = e->target;
+            const std::string expected = "打鍵\t" + t.substr(0, 1) + "1000 " + t.substr(1, 1) + "200 " +
+                                         t.substr(2, 1) + "200 " + t.substr(3, 1) + "200 " + t.substr(4, 1) +
+                                         "200 " + t.substr(5, 1) + "200 E200\n";
+            QCOMPARE(before, expected);
+            if (answers++ == 0)
+                QCOMPARE(t, std::string("100005")); // the oldest five went, with their keystrokes
+        }
+        before = line;
+    }
+    QCOMPARE(answers, HistoryKeeper::heldLines);
 }
 
 QTEST_MAIN(TestHistoryKeeper)

@@ -1,6 +1,6 @@
 #pragma once
 // A window with what a lesson needs of one: a list to choose from, a text box, two buttons (the first the
-// default), a label, and a label never shown that a screen reader speaks. The Qt widget tests and the Win32
+// default), a label, and a label never shown that a screen reader speaks, which describes the text box. The Qt widget tests and the Win32
 // program the Wine tests drive build it alike.
 
 #include "platform/element.h"
@@ -14,7 +14,8 @@ enum Row : std::size_t { lst, box, first, second, label, spoken, rowCount };
 
 constexpr std::array<platform::Element, rowCount> rows{
     platform::list("lst", 120, 120, 3000, 1500, "一\n二\n三", true, 0),
-    platform::textBox("box", 120, 1800, 3000, 270, "", true, 1),
+    // Described by the label that announces, as the lessons' entry box is.
+    platform::withName(platform::textBox("box", 120, 1800, 3000, 270, "", true, 1), "", "spoken"),
     platform::button("first", 120, 2280, 1200, 375, "一つ目(&A)", true, 2, platform::Default),
     platform::button("second", 1440, 2280, 1200, 375, "二つ目(&B)", true, 3),
     platform::label("label", 120, 2760, 3000, 255, ""),

@@ -320,8 +320,11 @@ def focus_asked_in_an_inactive_window_comes_with_activation(e):
 
 def the_announcing_labels_captions_are_announced(e):
     """A label never shown that announces raises, with each new caption, the two events a screen reader speaks
-    from: its name changed, and a live region changed. A plain label raises neither. Wine runs no screen reader:
-    the program hooks these events in its own process, as a screen reader does in its."""
+    from: its name changed, and a live region changed. A plain label raises neither. The focused box it
+    describes takes its caption as its description without a description change of its own, which a screen
+    reader would speak a second time. Wine runs no screen reader: the program hooks these events in its own
+    process, as a screen reader does in its."""
+    e.tell("focus box")
     for name, caption, heard in [("spoken", "問題 4565。次のキー: 4（人差し指）", ["name", "live"]),
                                  ("spoken", "残り 10秒", ["name", "live"]),
                                  ("label", "4565", [])]:

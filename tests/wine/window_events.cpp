@@ -1,8 +1,9 @@
 // The window of tests/support/events_window.h (a list, a text box, two buttons, a label) built by the Win32
 // backend and run by its own run(), for test_window_events.py to drive with real keys and the mouse under
 // Wine. Prints "ready DPI" once the window is shown, then a line per event: "event ROW" (onEvent), "change
-// ROW" (onChange), "key F3", "key NumLockOff", "key KeypadDigit"; and "announce ROW name" and "announce ROW live" for the
-// accessibility events a screen reader speaks from (a control's name changed, a live region changed), which
+// ROW" (onChange), "key F3", "key NumLockOff", "key KeypadDigit"; and "announce ROW name", "announce ROW live" and "announce ROW
+// description" for the accessibility events a screen reader speaks from (a control's name changed, a live
+// region changed, the focused control's description changed), which
 // the program watches in its own process as a screen reader's hook would. Each line on stdin is one change the program makes, answered
 // with a line once made:
 //   text ROW TEXT   setText, "\n" in TEXT a line feed        -> "done text ROW"
@@ -128,7 +129,10 @@ void CALLBACK heard(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG, DW
     const std::vector<HWND>& controls = watched->impl().controls;
     for (std::size_t i = 0; i < controls.size(); ++i)
         if (controls[i] && controls[i] == hwnd)
-            say("announce " + std::string(rows[i].name) + (event == liveRegionChanged ? " live" : " name"));
+            say("announce " + std::string(rows[i].name) +
+                (event == liveRegionChanged                           ? " live"
+                 : event == DWORD{EVENT_OBJECT_DESCRIPTIONCHANGE} ? " description"
+                                                                      : " name"));
 }
 
 LRESULT CALLBACK commandProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -157,7 +161,7 @@ int wmain() {
         auto program = std::make_shared<Program>(s.timers);
         program->window.show(platform::Focus::Take);
         watched = &program->window;
-        for (DWORD event : {DWORD{EVENT_OBJECT_NAMECHANGE}, liveRegionChanged})
+        for (DWORD event : {DWORD{EVENT_OBJECT_NAMECHANGE}, liveRegionChanged, DWORD{EVENT_OBJECT_DESCRIPTIONCHANGE}})
             SetWinEventHook(event, event, nullptr, heard, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
         WNDCLASSW wc{};
         wc.lpfnWndProc = commandProc;
