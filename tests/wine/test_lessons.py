@@ -64,8 +64,8 @@ def text(m, name):
 
 
 def type_on_keypad(m, typed):
-    """The keys as the keyboard sends them: by their key codes, Num Lock left as it is (on)."""
-    xdotool("key", "--delay", "30", *(keypad_key(KEYPAD[c]) for c in typed))
+    """The keys as the keyboard sends them: by their key codes, Num Lock left as it is (on); B is Backspace."""
+    xdotool("key", "--delay", "30", *("BackSpace" if c == "B" else keypad_key(KEYPAD[c]) for c in typed))
 
 
 def answer(m, typed):
@@ -99,13 +99,16 @@ def f3_opens_the_window(m):
     return m
 
 
-def type_lesson(m, slips=()):
-    """Types the lesson's 20 items as read from 問題, those numbered in `slips` (from 0) with a slip."""
+def type_lesson(m, slips=(), corrected=(), due=None):
+    """Types the lesson's 20 items as read from 問題, those numbered in `slips` (from 0) with a slip, those in
+    `corrected` with a slip put right with Backspace; the keys due at the slips are added to `due`."""
     for n in range(20):
         assert text(m, "lblProgress") == "%d/20" % (n + 1), text(m, "lblProgress")
         item = text(m, "lblItem")
         assert re.fullmatch(r"[456]{3,5}", item), item
-        answer(m, slipped(item) if n in slips else item)
+        if due is not None and (n in slips or n in corrected):
+            due.append(item[0])
+        answer(m, slipped(item) if n in slips else slipped(item)[0] + "B" + item if n in corrected else item)
     return wait_for("the result", lambda: (lambda t: t != NONE and t)(text(m, "txtResult")))
 
 
@@ -128,10 +131,14 @@ def lesson_failed_on_accuracy(m):
     m.focus(lessons(m))
     m.key("alt+a")  # もう一度(&A): lesson 1 again
     wait_for("lesson 1 again", lambda: text(m, "lblProgress") == "1/20" and text(m, "txtResult") == NONE)
-    result = type_lesson(m, slips=(0, 5, 10, 15))
+    due = []
+    result = type_lesson(m, slips=(0, 5), corrected=(10, 15), due=due)
     found = re.fullmatch(r"もう一度　正確さ (\d+\.\d)%（目標 98%）　速さ [\d,]+ 打鍵/分（目標 60）　ミスしたキー: (.+)",
                          result)
     assert found and float(found.group(1)) < 98.0, result
+    # The slips put right count as the others do.
+    for key in set(due):
+        assert "%s（%d回）" % (key, due.count(key)) in found.group(2), (key, due, result)
     assert text(m, "lblItem") == "もう一度"
     assert element(m, "lstLessons")["items"][0].startswith("1. ホームポジション（4 5 6）　合格 "), \
         "the pass before stays"
@@ -143,5 +150,6 @@ if __name__ == "__main__":
         ("F3 opens the lessons window; the list レッスン offers lesson 1 first", f3_opens_the_window),
         ("lesson 1 begun with Enter on the list and typed right: 合格 in 結果 and in the list",
          lesson_typed_through_to_a_pass),
-        ("lesson 1 again with four slips: もう一度, the pass before kept", lesson_failed_on_accuracy),
+        ("lesson 1 again with four slips, two put right: もう一度, every slip named, the pass before kept",
+         lesson_failed_on_accuracy),
     ])
