@@ -40,7 +40,8 @@ struct Program {
         : about(s.timers), drill(record.slips(), drillRandom), keeper(s), tracker(s.clock, record),
           recordWindow(s, record, drill, keeper),
           tutor(s.clock, record, keeper, platform::freshSeed()),
-          examiner(s.clock, s.timers, record, keeper, platform::freshSeed()), lessonsWindow(s, tutor, examiner),
+          examiner(s.clock, s.timers, record, keeper, platform::freshSeed()),
+          coach(s.clock, record, keeper, platform::freshSeed()), lessonsWindow(s, tutor, examiner, coach),
           end(s.processEnd, keeper), practiceServices{s.messageBox, s.random,    end,      s.timers,
                                                       s.clock,      s.clipboard, s.storage},
           form1(practiceServices, [this] { about.open(); },
@@ -49,6 +50,7 @@ struct Program {
         tracker.changed = [this] { recordWindow.refresh(); };
         tutor.answered = [this] { recordWindow.refresh(); };
         examiner.answered = [this] { recordWindow.refresh(); };
+        coach.answered = [this] { recordWindow.refresh(); };
         tracker.answered = [this](const record::Tracker::Answered& a) { keeper.answered(a); };
         keeper.changed = [this] {
             recordWindow.refreshHistory();
@@ -75,6 +77,7 @@ struct Program {
     record::RecordWindow recordWindow;
     lessons::Tutor tutor;
     lessons::Examiner examiner;
+    lessons::coach::Coach coach;
     lessons::LessonsWindow lessonsWindow;
     EndAfterFlush end;
     platform::Services practiceServices;

@@ -55,7 +55,7 @@ Next nextOf(std::string_view item, std::string_view entry) {
 std::string_view fingerName(Finger f) { return names[static_cast<std::size_t>(f)]; }
 std::string_view fingerMark(Finger f) { return marks[static_cast<std::size_t>(f)]; }
 
-platform::Drawing drawGuide(const std::optional<Next>& next, int width, int height) {
+platform::Drawing drawGuide(const std::optional<Next>& next, int width, int height, char focus) {
     platform::Drawing d;
     auto& s = d.shapes;
     const int padW = practice::keypad::gridColumns * keyW + (practice::keypad::gridColumns - 1) * gap;
@@ -75,6 +75,11 @@ platform::Drawing drawGuide(const std::optional<Next>& next, int width, int heig
         const int middle = x + w / px / 2 * px, centre = y + h / px / 2 * px;
         s.push_back(text(Ink::OnShade, level, middle, centre - 8 * px, std::string(k.label)));
         s.push_back(text(Ink::OnShade, level, middle, centre + 8 * px, std::string(fingerMark(k.finger))));
+        if (focus && k.types == focus) { // the coach's focus key: a dotted frame inside its edge
+            const int a = x + 3 * px, b = y + 3 * px, r = x + w - 4 * px, u = y + h - 4 * px;
+            for (const auto& [x1, y1, x2, y2] : {std::array{a, b, r, b}, {a, u, r, u}, {a, b, a, u}, {r, b, r, u}})
+                s.push_back({Shape::Kind::DashedLine, Ink::Text, x1, y1, x2 - x1, y2 - y1});
+        }
         if (k.label == "5") { // found by touch: the home row
             Shape bump = record::shapes::line(Ink::OnShade, middle - 5 * px, centre, middle + 5 * px, centre);
             bump.level = static_cast<std::uint8_t>(level);

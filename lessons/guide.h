@@ -25,8 +25,9 @@ Next nextOf(std::string_view item, std::string_view entry);
 std::string_view fingerName(practice::keypad::Finger f);
 std::string_view fingerMark(practice::keypad::Finger f);
 
-// The keypad for an element of `width` x `height` twips; `next` highlighted when given.
-platform::Drawing drawGuide(const std::optional<Next>& next, int width, int height);
+// The keypad for an element of `width` x `height` twips; `next` highlighted when given, and the key typing
+// `focus` (the coach's focus key) framed in dots when given.
+platform::Drawing drawGuide(const std::optional<Next>& next, int width, int height, char focus = 0);
 
 // 「次のキー: 4（人差し指）」, 「次のキー: Enter（小指）」, 「打ち間違いがあります。BackSpace
 // キーで消してください」; with no lesson under way, what the guide is for.

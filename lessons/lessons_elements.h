@@ -1,11 +1,13 @@
 #pragma once
-// The lessons window's element table: a tab strip over two pages, レッスン and 検定. On the right of both,
+// The lessons window's element table: a tab strip over three pages, レッスン, おまかせ and 検定. On the right of both,
 // what is being typed: the item (問題) in large type with its number, the entry box (入力) with its OK
 // button, the running figures, the last item's verdict, the warning that Num Lock is off, and the key guide;
 // at the bottom the guide's check box and 閉じる. The page レッスン adds on the left the list of lessons and
 // a tip, above the item the lesson's title, and at the bottom the result (結果) with もう一度 and
 // 次のレッスンへ. The page 検定 adds the buttons that begin a test, what it is, its result and grade with
-// its keystroke accuracy beside them, and above the item the time left. Rows sit at the index of their Id.
+// its keystroke accuracy beside them, and above the item the time left. The page おまかせ adds the button that
+// begins a round, the target speed, what the coach does, the focus key, each key's speed on a pad, and what
+// the last round moved; above the item, the round and the keys in play. Rows sit at the index of their Id.
 
 #include "platform/element_table.h"
 
@@ -23,6 +25,8 @@ namespace lessons {
     X(cmdExam5) X(cmdExam1) X(lblExamAbout) X(lblClock) X(lblCharacters) X(txtCharacters) X(lblRight)       \
     X(txtRight) X(lblSpeed) X(txtSpeed) X(lblGrade) X(txtGrade) X(lblAccuracy) X(txtAccuracy)               \
     X(lblAccuracyNote) X(lblGradeNote) X(lblExamBest)                                                        \
+    X(cmdCoachRound) X(lblTarget) X(txtTarget) X(lblTargetUnit) X(lblCoachAbout) X(lblFocus) X(picKeys) X(lblCoachNews)      \
+    X(lblCoachTitle)                                                                                         \
     X(lblProgress) X(lblItem) X(lblEntry) X(txtEntry) X(cmdOK) X(lblFigures) X(lblVerdict) X(lblNumLock)   \
     X(picGuide) X(chkGuide) X(lblSpoken) X(cmdClose)
 
@@ -31,7 +35,7 @@ MORVATO_DECLARE_ELEMENT_IDS(MORVATO_FRMLESSONS_ELEMENTS)
 
 // The window's pages, in the order of their tabs; the strip, the item, the entry, the guide and 閉じる belong
 // to both.
-enum class Page : std::uint8_t { Lessons, Exam };
+enum class Page : std::uint8_t { Lessons, Coach, Exam };
 // The page an element is on, or nothing for those on both.
 std::optional<Page> pageOf(Id id);
 
@@ -40,7 +44,7 @@ extern const platform::Frame frmLessonsFrame;
 
 namespace text {
 inline constexpr std::string_view title = "Morvatoのレッスン";
-inline constexpr std::string_view pageTabs = "レッスン\t検定";
+inline constexpr std::string_view pageTabs = "レッスン\tおまかせ\t検定";
 inline constexpr std::string_view lessons = "レッスン";
 inline constexpr std::string_view guide = "キーの案内を表示する(&G)";
 // Before a lesson, where the hand rests.
@@ -76,6 +80,15 @@ inline constexpr std::string_view gradeNote =
     "れ未満）に合わせた目安で、公式の結果ではありません。1 分のときは 5 分の 1 の文字数で見ます。C "
     "は仕事で求められ"
     "る水準とされています。";
+inline constexpr std::string_view coachRound = "ラウンドを始める(&R)";
+inline constexpr std::string_view target = "目標の速さ";
+inline constexpr std::string_view targetName = "目標の速さ（打鍵/分）";
+inline constexpr std::string_view perMinute = "打鍵/分";
+inline constexpr std::string_view coachAbout =
+    "4 5 6 から始めて、打てるようになったキーの次のキーを加えます。どのキーも 20 回以上正しく打ち、目標の速"
+    "さと正確さ 95% に届くと、次のキーが加わります。問題の半分は、いちばん目標から遠いキー（集中するキー）を含み"
+    "ます。1 ラウンドは 20 問です。";
+inline constexpr std::string_view keysName = "キーごとの速さ";
 inline constexpr std::string_view numLock =
     "Num Lock がオフです。テンキーの数字が入力されません。Num Lock キーを押してオンにしてください。";
 } // namespace text

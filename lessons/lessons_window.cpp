@@ -1,5 +1,6 @@
 #include "lessons/lessons_window.h"
 
+#include "lessons/coach/coach_page.h"
 #include "lessons/exam/exam_page.h"
 #include "lessons/lesson_page.h"
 #include "lessons/typing_area.h"
@@ -23,19 +24,24 @@ void onPageClick(platform::Window& w, Page& shown, const Tutor& t) {
     showPage(w, shown, t);
 }
 
-void onAnswerClick(platform::Window& w, Tutor& t, Examiner& e) {
+void onAnswerClick(platform::Window& w, Tutor& t, Examiner& e, coach::Coach& c) {
     if (e.phase() != Examiner::Phase::Idle)
         onExamAnswer(w, e);
+    else if (c.underWay())
+        coach::onCoachAnswer(w, c);
     else
         onLessonAnswer(w, t);
 }
 
-void onEntryChange(platform::Window& w, Tutor& t, Examiner& e) {
+void onEntryChange(platform::Window& w, Tutor& t, Examiner& e, coach::Coach& c) {
+    const std::string entry = w.text(+Id::txtEntry);
     if (e.phase() != Examiner::Phase::Idle)
-        e.typed(w.text(+Id::txtEntry));
+        e.typed(entry);
+    else if (c.underWay())
+        c.typed(entry);
     else
-        t.typed(w.text(+Id::txtEntry));
-    showGuide(w, nextInWindow(w));
+        t.typed(entry);
+    showGuide(w, nextInWindow(w), c.underWay() && e.phase() == Examiner::Phase::Idle ? c.roundFocus() : 0);
 }
 
 void onKeypadDigit(platform::Window& w) {
@@ -65,9 +71,12 @@ bool testStoppedForLesson(platform::Window& w, Examiner& e, platform::MessageBox
 }
 
 void LessonsWindow::readHistory() {
-    const bool lessonsRead = tutor_.readHistory(), testsRead = examiner_.readHistory();
+    const bool lessonsRead = tutor_.readHistory(), testsRead = examiner_.readHistory(),
+               coachRead = coach_.readHistory();
     if (!loaded())
         return;
+    if (coachRead)
+        coach::showCoach(*window_, coach_);
     if (lessonsRead)
         window_->setText(+Id::lstLessons, listText(tutor_.progress()));
     if (testsRead)
@@ -90,19 +99,34 @@ void LessonsWindow::open(platform::Focus focus, std::optional<Page> page) {
     platform::Window& w = *window_;
     Tutor& t = tutor_;
     Examiner& e = examiner_;
+    coach::Coach& c = coach_;
     w.onEvent(+Id::tabPages, [&w, &page = page_, &t] { onPageClick(w, page, t); });
     platform::MessageBox& box = services_.messageBox;
     // What begins a lesson first has a test under way stopped.
+    // What begins a lesson or a round first has a test under way stopped, and leaves the other's items.
     for (const auto& begins : {std::pair{Id::lstLessons, &onLessonChosen},
                                std::pair{Id::cmdRetry, &onRetryClick}, std::pair{Id::cmdNext, &onNextClick}})
-        w.onEvent(+begins.first, [&w, &t, &e, &box, handler = begins.second] {
-            if (testStoppedForLesson(w, e, box))
+        w.onEvent(+begins.first, [&w, &t, &e, &c, &box, handler = begins.second] {
+            if (testStoppedForLesson(w, e, box)) {
+                c.abandon();
                 handler(w, t);
+            }
         });
-    w.onEvent(+Id::cmdExam5, [&w, &t, &e, &box] { onExamClick(w, t, e, box, 5); });
-    w.onEvent(+Id::cmdExam1, [&w, &t, &e, &box] { onExamClick(w, t, e, box, 1); });
-    w.onEvent(+Id::cmdOK, [&w, &t, &e] { onAnswerClick(w, t, e); });
-    w.onChange(+Id::txtEntry, [&w, &t, &e] { onEntryChange(w, t, e); });
+    w.onEvent(+Id::cmdCoachRound, [&w, &t, &e, &c, &box] {
+        if (testStoppedForLesson(w, e, box)) {
+            t.abandon();
+            coach::onRoundClick(w, c);
+        }
+    });
+    w.onChange(+Id::txtTarget, [&w, &c] { coach::onTargetChange(w, c); });
+    for (const auto& [id, minutes] : {std::pair{Id::cmdExam5, 5}, std::pair{Id::cmdExam1, 1}})
+        w.onEvent(+id, [&w, &t, &e, &c, &box, minutes = minutes] {
+            onExamClick(w, t, e, box, minutes);
+            if (e.phase() != Examiner::Phase::Idle)
+                c.abandon();
+        });
+    w.onEvent(+Id::cmdOK, [&w, &t, &e, &c] { onAnswerClick(w, t, e, c); });
+    w.onChange(+Id::txtEntry, [&w, &t, &e, &c] { onEntryChange(w, t, e, c); });
     w.onKey(platform::Key::NumLockOff, [&w] { onNumLockOff(w); });
     w.onKey(platform::Key::KeypadDigit, [&w] { onKeypadDigit(w); });
     w.onEvent(+Id::chkGuide, [&w] { onGuideClick(w); });
@@ -116,8 +140,10 @@ void LessonsWindow::open(platform::Focus focus, std::optional<Page> page) {
     w.setValue(+Id::chkGuide, 1);
     t.readHistory();
     e.readHistory();
+    c.readHistory();
     showLessons(w, t);
     showExams(w, e);
+    coach::showCoach(w, c);
     showGuide(w, std::nullopt);
     w.setValue(+Id::tabPages, static_cast<int>(page_));
     showPage(w, page_, t);

@@ -1,11 +1,13 @@
 #pragma once
-// The lessons window frmLessons, beside the practice window: the page レッスン with the nine lessons and the
-// page 検定 with the timed test, sharing the item, the entry box and the key guide. Modeless and single:
+// The lessons window frmLessons, beside the practice window: the page レッスン with the nine lessons, the page
+// おまかせ with the coach and the page 検定 with the timed test, sharing the item, the entry box and the key
+// guide. Modeless and single:
 // opening it again brings it to the front, on the page last shown. It is built when first opened and unloaded
 // when closed; the progress through the lessons and the tests' results last for the run. An event travels as
 // in the other windows: widget -> platform::Window -> one handler, which reads and writes elements and moves
 // the Tutor or the Examiner on. Feedback stays in the window: no message box opens for an answer.
 
+#include "lessons/coach/coach.h"
 #include "lessons/exam/examiner.h"
 #include "lessons/lessons_elements.h"
 #include "lessons/tutor.h"
@@ -21,11 +23,12 @@ namespace lessons {
 void showPage(platform::Window& w, Page page, const Tutor& t);
 // Another tab chosen: its page, which the window opens on next time too.
 void onPageClick(platform::Window& w, Page& shown, const Tutor& t);
-// OK, or Enter in the entry box: the test's item while a test goes on, else the lesson's.
-void onAnswerClick(platform::Window& w, Tutor& t, Examiner& e);
-// Every change the user makes to the entry: the keystrokes it makes are logged for the test or the lesson
-// under way, and the guide shows the next key.
-void onEntryChange(platform::Window& w, Tutor& t, Examiner& e);
+// OK, or Enter in the entry box: the test's item while a test goes on, else the coach's round's or the
+// lesson's, whichever began last.
+void onAnswerClick(platform::Window& w, Tutor& t, Examiner& e, coach::Coach& c);
+// Every change the user makes to the entry: the keystrokes it makes are logged for the test, the round or the
+// lesson under way, and the guide shows the next key.
+void onEntryChange(platform::Window& w, Tutor& t, Examiner& e, coach::Coach& c);
 // A key of the keypad arrived as a key that moves the caret, and was dropped: the Num Lock warning, which
 // stays until a digit of the keypad shows Num Lock is on again (onKeypadDigit).
 void onNumLockOff(platform::Window& w);
@@ -39,8 +42,8 @@ void onCloseClick(platform::Window& w, Examiner& e, platform::MessageBox& box);
 
 class LessonsWindow {
 public:
-    LessonsWindow(platform::Services& services, Tutor& tutor, Examiner& examiner)
-        : services_(services), tutor_(tutor), examiner_(examiner) {}
+    LessonsWindow(platform::Services& services, Tutor& tutor, Examiner& examiner, coach::Coach& coach)
+        : services_(services), tutor_(tutor), examiner_(examiner), coach_(coach) {}
 
     // Focus::Keep leaves the keys where they are (F3 in the practice window), as F2 does for the record.
     // `page`: the page to show; the one shown last when none is given.
@@ -56,6 +59,7 @@ private:
     platform::Services& services_;
     Tutor& tutor_;
     Examiner& examiner_;
+    coach::Coach& coach_;
     Page page_ = Page::Lessons; // the page last shown, for the next opening
     std::unique_ptr<platform::Window> window_;
 };

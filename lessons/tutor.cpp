@@ -33,6 +33,7 @@ bool Tutor::answer(std::string_view entry) {
     const record::Keystrokes keys = r.keys.enter(now);
     r.score.add(item, entry, keys, correct);
     record_.slips().add(item, correct ? record::Alignment{} : record::align(entry, item));
+    record_.keys().add(item, keys);
     keeper_.answered({Activity{Activity::Kind::Lesson, r.lesson->number}, ms, record::keystrokes(entry),
                       correct, item, entry, r.started, false, keys});
     ++r.at;

@@ -4,9 +4,9 @@
 
 namespace lessons {
 
-void showGuide(platform::Window& w, const std::optional<Next>& next) {
+void showGuide(platform::Window& w, const std::optional<Next>& next, char focus) {
     const platform::Element& e = frmLessonsElements[+Id::picGuide];
-    w.setDrawing(+Id::picGuide, drawGuide(next, e.width, e.height));
+    w.setDrawing(+Id::picGuide, drawGuide(next, e.width, e.height, focus));
     w.setText(+Id::picGuide, describeGuide(next));
 }
 

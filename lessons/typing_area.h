@@ -12,8 +12,8 @@
 
 namespace lessons {
 
-// The guide for what to type next, nothing lit for nothing to type.
-void showGuide(platform::Window& w, const std::optional<Next>& next);
+// The guide for what to type next, nothing lit for nothing to type; `focus`, the coach's focus key, framed.
+void showGuide(platform::Window& w, const std::optional<Next>& next, char focus = 0);
 // What to type next: from the item on screen and the entry; nothing while no item is being typed.
 std::optional<Next> nextInWindow(const platform::Window& w);
 // The entry box, its label and OK shown, OK the default button; or all hidden.

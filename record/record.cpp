@@ -76,6 +76,7 @@ void Record::reset() {
         h.assign(histogramBins, 0);
     count_ = 0;
     slips_.reset();
+    keys_.reset();
 }
 
 Figures Record::figures(Column column) const {

@@ -5,6 +5,7 @@
 // wrong, so its memory stays the same however long the run.
 
 #include "practice/numbers.h"
+#include "record/keystrokes/key_figures.h"
 #include "record/weak_keys/slips.h"
 
 #include <array>
@@ -81,6 +82,9 @@ public:
     // Which keys and which kinds of slip, over the same answers.
     Slips& slips() { return slips_; }
     const Slips& slips() const { return slips_; }
+    // Each key's speed and accuracy, from the keystrokes of lessons, tests and the coach.
+    KeyFigures& keys() { return keys_; }
+    const KeyFigures& keys() const { return keys_; }
 
 private:
     std::array<Tally, 2> tallies_;                         // standard, high
@@ -88,6 +92,7 @@ private:
     std::array<Answer, chartAnswers> recent_ = {}; // a ring: answer number n lies at (n - 1) % chartAnswers
     std::int64_t count_ = 0;                       // answers since the record began
     Slips slips_;
+    KeyFigures keys_;
 };
 
 } // namespace record

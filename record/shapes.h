@@ -19,6 +19,15 @@ inline platform::Shape line(platform::Ink ink, int x1, int y1, int x2, int y2) {
     return {platform::Shape::Kind::Line, ink, x1, y1, x2 - x1, y2 - y1};
 }
 
+// A one-pixel frame just inside the box x, y, w, h, in the text colour.
+inline void outline(std::vector<platform::Shape>& s, int x, int y, int w, int h) {
+    const int r = x + w - px, b = y + h - px; // the last pixel column and row inside the box
+    s.push_back(line(platform::Ink::Text, x, y, r, y));
+    s.push_back(line(platform::Ink::Text, x, b, r, b));
+    s.push_back(line(platform::Ink::Text, x, y, x, b));
+    s.push_back(line(platform::Ink::Text, r, y, r, b));
+}
+
 // A labelled tick at height y on an upright axis at x, standing out to the axis's left or right.
 enum class Side { Left, Right };
 inline constexpr int tickLength = 3 * px;

@@ -112,6 +112,7 @@ Examiner::Answer Examiner::answer(std::string_view entry) {
     if (phase_ == Phase::Main)
         score_.add(item_, entry, keys, a.correct);
     record_.slips().add(item_, a.correct ? record::Alignment{} : record::align(entry, item_));
+    record_.keys().add(item_, keys);
     keep(entry, a.correct, false, keys);
     nextItem();
     if (answered)

@@ -62,10 +62,10 @@ void Reader::finish() {
 
 void Reader::take(std::string_view line) {
     // An answer's keystrokes come on the line before it.
-    std::optional<Keystrokes> keys = std::exchange(keys_, std::nullopt);
+    std::optional<Keystrokes> keys = std::exchange(keystrokes_, std::nullopt);
     if (line.starts_with(keystrokesWord)) {
-        keys_ = parseKeystrokes(line);
-        unreadable_ += !keys_;
+        keystrokes_ = parseKeystrokes(line);
+        unreadable_ += !keystrokes_;
         return;
     }
     if (blank(line) || isHead(line))
@@ -93,6 +93,14 @@ void Reader::take(std::string_view line) {
 
 void Reader::takeRun(std::string_view line, const std::optional<Keystrokes>& keys) {
     const std::optional<Entry> e = parse(line);
+    if (keys && !e->timeUp)
+        keys_.add(e->target, *keys);
+    if (e->activity.kind == Activity::Kind::Coach) { // no lesson's or test's: its keys are what it keeps
+        for (char c : e->target)
+            if (coachKeys_.find(c) == std::string::npos)
+                coachKeys_ += c;
+        return;
+    }
     // A run's lines follow one another, unless two programs wrote at once: the last run is looked at first.
     auto it = std::find_if(runs_.rbegin(), runs_.rend(), [&](const Run& r) {
         return r.activity == e->activity && r.started == *e->started;

@@ -6,6 +6,7 @@
 
 #include "record/history/format.h"
 #include "record/history/keystroke_line.h"
+#include "record/keystrokes/key_figures.h"
 #include "record/record.h"
 #include "record/run_score.h"
 
@@ -49,6 +50,10 @@ public:
     std::vector<Day> days() const;
     // The lessons and tests, in the order they began in the file.
     const std::vector<Run>& runs() const { return runs_; }
+    // Each key's figures from the keystrokes kept with the answers of lessons, tests and the coach.
+    const KeyFigures& keys() const { return keys_; }
+    // The keys the coach's kept items hold, each once, in the order they first came.
+    const std::string& coachKeys() const { return coachKeys_; }
     // Lines that hold no answer this program can read; the head and blank lines are not counted.
     std::int64_t unreadable() const { return unreadable_; }
     // Whether the text ended inside a line, so that the next answer must be appended after a line feed.
@@ -70,7 +75,9 @@ private:
     std::uint32_t lastKey_ = 0;                            // the date of the last line read, which the next
     std::size_t lastIndex_ = 0;                            // is most likely to carry too
     std::string pending_;                                  // the start of a line the next piece finishes
-    std::optional<Keystrokes> keys_;                       // the keystrokes of the answer on the next line
+    std::optional<Keystrokes> keystrokes_;                 // the keystrokes of the answer on the next line
+    KeyFigures keys_;
+    std::string coachKeys_;
     bool overlong_ = false, midLine_ = false;
     std::int64_t unreadable_ = 0;
 };

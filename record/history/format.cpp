@@ -10,7 +10,7 @@ constexpr std::string_view bom = "\xEF\xBB\xBF";
 constexpr std::string_view columnsRow = "日時\tモード\t問題\t入力\tミリ秒\t打鍵数\t正誤\t開始\n";
 constexpr std::array<std::string_view, 2> modeWords = {"標準難易度", "高難易度"};
 constexpr std::string_view lessonWord = "レッスン", testWord = "検定", minutesWord = "分",
-                           testPracticeWord = "検定の練習";
+                           testPracticeWord = "検定の練習", coachWord = "おまかせ";
 // The last, a test's item on screen when its time ran out: answered neither right nor wrong.
 constexpr std::array<std::string_view, 3> verdictWords = {"不正解", "正解", "時間切れ"};
 // A practice answer's fields; a lesson's or a test's have its start besides.
@@ -153,6 +153,8 @@ std::optional<Activity> readActivity(std::string_view s) {
         return Activity(*mode == 1 ? Mode::High : Mode::Standard);
     if (s == testPracticeWord)
         return Activity(Activity::Kind::TestPractice, 0);
+    if (s == coachWord)
+        return Activity(Activity::Kind::Coach, 0);
     if (s.starts_with(lessonWord) && s.size() == lessonWord.size() + 1 && s.back() >= '1' && s.back() <= '9')
         return Activity(Activity::Kind::Lesson, s.back() - '0');
     if (s == std::string(testWord) + "5" + std::string(minutesWord))
@@ -332,6 +334,8 @@ std::string activityWord(Activity a) {
         return a.number >= 1 && a.number <= 9 ? std::string(lessonWord) + std::to_string(a.number) : "";
     case Activity::Kind::TestPractice:
         return std::string(testPracticeWord);
+    case Activity::Kind::Coach:
+        return std::string(coachWord);
     case Activity::Kind::Test:
         return a.number == 1 || a.number == 5
                    ? std::string(testWord) + std::to_string(a.number) + std::string(minutesWord)

@@ -6,7 +6,7 @@
 //
 //   日時   local date and time with the UTC offset in force then, "2026-12-13T10:15:30+09:00"
 //   モード what the answer was given in: "標準難易度" or "高難易度" (the scoreboard's words),
-//          "レッスン1" to "レッスン9", "検定の練習", "検定5分" or "検定1分"
+//          "レッスン1" to "レッスン9", "検定の練習", "検定5分" or "検定1分", "おまかせ" (the coach)
 //   問題   the target: 1 to 15 digits in the practice; in a lesson or a test 1 to 24 of the keypad's
 //          characters (digits and . - / + *), written as the entry is
 //   入力   what the entry box held, escaped (below)
@@ -14,8 +14,8 @@
 //   打鍵数 its keystrokes: the entry's characters and one for Enter
 //   正誤   "正解" or "不正解"; for the item of a test on screen when its time ran out, "時間切れ" (it counts
 //          for nothing, and tells a test that ran its time from one stopped or cut short)
-//   開始   a lesson's or a test's answers only: when the lesson or test began, as 日時 is written;
-//          the answers of one lesson or test share it
+//   開始   a lesson's, a test's or the coach's answers only: when the lesson, the test or the coach's round
+//          began, as 日時 is written; the answers of one share it
 //
 // A lesson's or a test's answer comes after a line of its keystrokes (record/history/keystroke_line.h),
 // written with it in one write.
@@ -69,7 +69,7 @@ std::optional<Timestamp> readIso(std::string_view text);
 // What an answer was given in: a mode of the practice window, a lesson, or a test or the minute of practice
 // before one.
 struct Activity {
-    enum class Kind : std::uint8_t { Standard, High, Lesson, TestPractice, Test };
+    enum class Kind : std::uint8_t { Standard, High, Lesson, TestPractice, Test, Coach };
     Kind kind = Kind::Standard;
     int number = 0; // a lesson's, 1 to 9; a test's minutes, 1 or 5
     constexpr Activity() = default;
@@ -79,7 +79,7 @@ struct Activity {
     bool operator==(const Activity&) const = default;
 };
 
-// "標準難易度", "レッスン3", "検定5分", "検定の練習"; nothing for an activity that does not exist.
+// "標準難易度", "レッスン3", "検定5分", "検定の練習", "おまかせ"; nothing for an activity that does not exist.
 std::string activityWord(Activity a);
 
 // One answer as the file keeps it.

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view keepKey = "history/keep";
 constexpr std::string_view fileName = "history.tsv";
+constexpr std::string_view keptKeys[] = {HistoryKeeper::coachTargetKey};
 
 history::Timestamp timestampOf(const platform::LocalTime& t) {
     return {t.year, t.month, t.day, t.hour, t.minute, t.second, t.utcOffsetMinutes};
@@ -66,9 +67,20 @@ void HistoryKeeper::turnOn() {
         changed();
 }
 
+std::optional<std::string> HistoryKeeper::keptValue(std::string_view key) {
+    return on() ? storage_->settings.value(key) : std::nullopt;
+}
+
+void HistoryKeeper::keepValue(std::string_view key, std::string_view value) {
+    if (on())
+        storage_->settings.setValue(key, value);
+}
+
 void HistoryKeeper::turnOff(bool deleteKept) {
     if (!storage_)
         return;
+    for (std::string_view key : keptKeys)
+        storage_->settings.remove(key);
     storage_->settings.remove(keepKey);
     on_ = false;
     ready_ = false;

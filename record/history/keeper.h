@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace record {
 
@@ -28,6 +29,8 @@ public:
     // Answers the run holds for a later turning on, and answers held while they cannot be written: at most
     // this many of each, the oldest let go first (an answer's keystrokes with it).
     static constexpr std::size_t heldLines = 10'000;
+    // The choices kept with the history.
+    static constexpr std::string_view coachTargetKey = "coach/target";
     // The longest the disk is left with what was written before it is asked to keep it.
     static constexpr int flushMs = 10'000;
 
@@ -47,6 +50,10 @@ public:
 
     // An answer as it enters the record.
     void answered(const Answered& a);
+    // A choice kept with the history (the coach's target): in the settings while the history is kept, and
+    // taken away with it when it is turned off; nothing is written otherwise.
+    std::optional<std::string> keptValue(std::string_view key);
+    void keepValue(std::string_view key, std::string_view value);
     // Asks the disk to keep what was written.
     void flush();
 

@@ -34,9 +34,7 @@ void box(std::vector<Shape>& s, int level, int x, int y, int w, int h) {
     Shape fill{Kind::Fill, Ink::Shade, x, y, w, h};
     fill.level = static_cast<std::uint8_t>(level);
     s.push_back(fill);
-    const int r = x + w - px, b = y + h - px; // the last pixel column and row inside the box
-    for (const auto& [x1, y1, x2, y2] : {std::array{x, y, r, y}, {x, b, r, b}, {x, y, x, b}, {r, y, r, b}})
-        s.push_back(shapes::line(Ink::Text, x1, y1, x2, y2));
+    shapes::outline(s, x, y, w, h);
 }
 
 } // namespace

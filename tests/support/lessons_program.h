@@ -28,7 +28,8 @@ struct Program {
     record::HistoryKeeper keeper{services.seam};
     lessons::Tutor tutor{services.clock, rec, keeper, 0x4c6573736f6e73};
     lessons::Examiner examiner{services.clock, services.timers, rec, keeper, 0x4b656e7465692e};
-    lessons::LessonsWindow lessonsWindow{services.seam, tutor, examiner};
+    lessons::coach::Coach coach{services.clock, rec, keeper, 0x636f616368};
+    lessons::LessonsWindow lessonsWindow{services.seam, tutor, examiner, coach};
 
     // `files`: what the disk holds, a history among them.
     explicit Program(std::map<std::string, std::string> files = {}) {
@@ -36,7 +37,7 @@ struct Program {
         keeper.changed = [this] { lessonsWindow.readHistory(); }; // as the program has it
         lessonsWindow.open(platform::Focus::Take);
         QTabBar* pages = child<QTabBar>(Id::tabPages);
-        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(1).center());
+        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(2).center()); // 検定
     }
     platform::Window& window() const { return *lessonsWindow.window(); }
     QWidget* top() const { return platform::qt::widgetOf(window()); }
@@ -75,15 +76,19 @@ struct Program {
     }
     // Keys typed into the entry `msPerKey` apart by the clock, B Backspace, then Enter as far again.
     void typeKeys(const std::string& keys, int msPerKey) {
+        typeKeys(keys, [msPerKey](char) { return msPerKey; }, msPerKey);
+    }
+    // The same with the time before each key as `msBefore` gives it.
+    template <class Before> void typeKeys(const std::string& keys, Before msBefore, int msBeforeEnter) {
         QWidget* entry = child(Id::txtEntry);
         for (char c : keys) {
-            services.clock.advance(msPerKey);
+            services.clock.advance(msBefore(c));
             if (c == 'B')
                 QTest::keyClick(entry, Qt::Key_Backspace);
             else
                 QTest::keyClicks(entry, QString(QChar(c)));
         }
-        services.clock.advance(msPerKey);
+        services.clock.advance(msBeforeEnter);
         QTest::keyClick(entry, Qt::Key_Return);
     }
     // Lesson n's 20 items answered a key every 0.3 s: each as it stands (a pass), or each wrong (a failure).

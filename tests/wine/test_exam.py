@@ -39,7 +39,7 @@ def stop_question_answered_no(m):
 
 def one_minute_test(m):
     m.focus(lessons(m))
-    m.key("ctrl+Tab")
+    m.key("ctrl+Tab", "ctrl+Tab")  # past おまかせ
     wait_for("the page 検定", lambda: element(m, "cmdExam1", visible=None)["visible"])
     assert [text(m, n) for n in ("txtCharacters", "txtRight", "txtSpeed", "txtGrade")] == [NONE] * 4
     m.key("alt+q")  # 1分で試す(&Q)

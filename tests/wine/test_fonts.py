@@ -101,8 +101,9 @@ def record_history(m):
 
 
 def lessons_pages(m):
-    """The lessons window on both pages: before a lesson, during one (its title, the item in large type), and
-    on 検定 before, during and after a stopped test (the time in type of its own)."""
+    """The lessons window on its three pages: before a lesson, during one (its title, the item in large type);
+    on おまかせ before and during a round; and on 検定 before, during and after a stopped test (the time in type
+    of its own)."""
     test_lessons.f3_opens_the_window(m)
 
     def check(short_texts, sized=()):
@@ -116,6 +117,12 @@ def lessons_pages(m):
     m.key("Return")
     wait_for("lesson 1", lambda: test_lessons.text(m, "lblProgress") == "1/20")
     check(("結果", "閉じる"), ["lblItem"])
+    m.key("ctrl+Tab")
+    wait_for("the page おまかせ", lambda: test_lessons.element(m, "txtTarget", visible=None)["visible"])
+    check(("目標の速さ", "閉じる"), ["lblItem"])  # the lesson's item still on screen
+    m.key("alt+r")  # ラウンドを始める(&R)
+    wait_for("a round", lambda: test_lessons.text(m, "lblCoachTitle").startswith("おまかせ　ラウンド 1"))
+    check(("目標の速さ", "閉じる"), ["lblItem"])
     m.key("ctrl+Tab")
     wait_for("the page 検定", lambda: test_lessons.element(m, "cmdExam1", visible=None)["visible"])
     check(("文字数", "閉じる"), ["lblItem"])
@@ -148,6 +155,6 @@ if __name__ == "__main__":
         ("the record's page 苦手なキー, %s: every text whole, in its face" % where, record_weak_keys),
         ("the record's page これまで, %s: every text whole, in its face, the table's headings in their columns" % where,
          record_history),
-        ("the lessons window's pages レッスン and 検定, %s: every text whole, in its face" % where, lessons_pages),
+        ("the lessons window's pages レッスン, おまかせ and 検定, %s: every text whole, in its face" % where, lessons_pages),
         ("About, %s: every text whole, in its face" % where, about),
     ], fonts=FONTS)

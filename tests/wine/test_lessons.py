@@ -33,6 +33,8 @@ AT = {
     "txtRight": ((280, 164), (420, 246)),
     "txtSpeed": ((112, 192), (168, 288)),
     "txtGrade": ((280, 192), (420, 288)),
+    "txtTarget": ((248, 38), (372, 57)),
+    "lblCoachTitle": ((360, 36), (540, 54)),
 }
 CLASSES = {"lst": "ListBox", "lbl": "Static", "txt": "Edit", "cmd": "Button"}
 # Keys by the keypad's keysyms: with Num Lock on they type these characters.

@@ -1,0 +1,134 @@
+// The coach's rules with a simulated typist on the test's clock: a fast, exact typist is let in to every key
+// in order; one slow on 8 holds the next keys back and drills 8; a key with too few keystrokes holds the next
+// back however fast it is; a target moved down lets the next keys in at once.
+
+#include "lessons/coach/coach.h"
+#include "support/fakes.h"
+
+#include <QTest>
+
+#include <functional>
+#include <string>
+
+using lessons::coach::Coach;
+
+namespace {
+
+struct Typist {
+    fakes::Services s;
+    record::Record rec;
+    record::HistoryKeeper keeper{s.seam};
+    Coach coach{s.clock, rec, keeper, 0x636f616368};
+    std::function<int(char)> msBefore; // the time before each key, Enter 100 ms after the last
+
+    // A round typed right; the keys it let in, in order.
+    std::string typeRound() {
+        coach.beginRound();
+        std::string added;
+        while (coach.underWay()) {
+            const std::string item = coach.item();
+            s.clock.advance(1000); // reading, which no key's speed counts
+            for (std::size_t n = 0; n < item.size(); ++n) {
+                s.clock.advance(msBefore(item[n]));
+                coach.typed(item.substr(0, n + 1));
+            }
+            s.clock.advance(100);
+            const Coach::Answer a = coach.answer(item);
+            if (!a.correct)
+                return "wrong";
+            added += a.added;
+        }
+        return added;
+    }
+    // Keystrokes typed straight, each `gapMs` after the one before.
+    void feed(std::string_view item, int gapMs) {
+        record::Keystrokes keys;
+        for (std::size_t n = 0; n < item.size(); ++n)
+            keys.push_back({1000 + static_cast<std::int64_t>(n) * gapMs, item[n]});
+        keys.push_back({1000 + static_cast<std::int64_t>(item.size()) * gapMs, record::enterKey});
+        rec.keys().add(item, keys);
+    }
+};
+
+} // namespace
+
+class TestCoach : public QObject {
+    Q_OBJECT
+private slots:
+    void aFastExactTypistIsLetInToEveryKeyInOrder() {
+        Typist t;
+        t.msBefore = [](char) { return 150; }; // 400 a minute
+        QCOMPARE(t.coach.inPlay(), std::string("456"));
+        QCOMPARE(t.coach.toCome(), std::string("7891230.-/+*"));
+        std::string added;
+        for (int round = 0; round < 40 && t.coach.inPlay().size() < 15; ++round)
+            added += t.typeRound();
+        QCOMPARE(added, std::string("7891230.-/+*"));
+        QCOMPARE(t.coach.inPlay(), std::string("4567891230.-/+*"));
+        QCOMPARE(t.coach.toCome(), std::string());
+    }
+
+    void aTypistSlowOn8IsHeldBackAndDrillsIt() {
+        Typist t;
+        t.msBefore = [](char c) { return c == '8' ? 800 : 150; }; // 8 at 75 a minute
+        for (int round = 0; round < 12; ++round)
+            t.typeRound();
+        QCOMPARE(t.coach.inPlay(), std::string("456789"));
+        QCOMPARE(t.coach.focus(), '8');
+        t.coach.beginRound();
+        int holding = 0;
+        for (const std::string& item : t.coach.round())
+            holding += item.find('8') != std::string::npos;
+        QVERIFY2(holding >= 10, std::to_string(holding).c_str());
+        for (const lessons::coach::Standing& s : t.coach.standings())
+            QCOMPARE(s.met, s.key != '8');
+    }
+
+    void aKeyWithTooFewKeystrokesHoldsTheNextBack() {
+        Typist t;
+        for (int i = 0; i < 20; ++i)
+            t.feed("545", 10); // 6,000 a minute
+        for (int i = 0; i < 19; ++i)
+            t.feed("56", 10);
+        QCOMPARE(t.rec.keys().of('6').right, std::int64_t{19});
+        QCOMPARE(t.rec.keys().of('6').perMinute, std::optional<std::int64_t>(6000));
+        QCOMPARE(t.coach.setTarget(150), std::string());
+        QCOMPARE(t.coach.inPlay(), std::string("456"));
+        QCOMPARE(t.coach.focus(), '6');
+        t.feed("56", 10);
+        QCOMPARE(t.coach.setTarget(150), std::string("789"));
+        QCOMPARE(t.coach.inPlay(), std::string("456789"));
+    }
+
+    void aTargetMovedDownLetsTheNextKeysInAtOnce() {
+        Typist t;
+        t.msBefore = [](char) { return 600; }; // 100 a minute, under the first target of 150
+        t.typeRound();
+        t.typeRound();
+        QCOMPARE(t.coach.target(), 150);
+        QCOMPARE(t.coach.inPlay(), std::string("456"));
+        QCOMPARE(t.coach.setTarget(90), std::string("789"));
+        QCOMPARE(t.coach.inPlay(), std::string("456789"));
+        QCOMPARE(t.coach.setTarget(5), std::string()); // nothing more until 7 8 9 have their keystrokes
+        QCOMPARE(t.coach.target(), lessons::coach::lowestTarget);
+    }
+
+    void itemsAreTheKeysInPlayWithNoneThreeInARow() {
+        Typist t;
+        t.coach.restore("0");
+        QCOMPARE(t.coach.inPlay(), std::string("4567891230"));
+        for (int round = 0; round < 50; ++round) {
+            t.coach.beginRound();
+            QCOMPARE(t.coach.round().size(), std::size_t{20});
+            for (const std::string& item : t.coach.round()) {
+                QVERIFY(item.size() >= 4 && item.size() <= 6);
+                QVERIFY2(item.find_first_not_of("4567891230") == std::string::npos, item.c_str());
+                for (std::size_t i = 2; i < item.size(); ++i)
+                    QVERIFY2(!(item[i] == item[i - 1] && item[i] == item[i - 2]), item.c_str());
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestCoach)
+#include "test_coach.moc"
