@@ -1,8 +1,10 @@
 #pragma once
-// The practice record: how fast and how exactly the user answers, for the run (nothing is kept between runs).
-// Each answer arrives with its time and keystrokes; the record keeps running totals per mode, a histogram of
-// answer times for the median, the last 50 answers for the chart, and which keys and kinds of slip went
-// wrong, so its memory stays the same however long the run.
+// The practice record: how fast and how exactly the user answers in this run. Each answer arrives with its
+// time and keystrokes; the record keeps running totals per mode, a histogram of answer times for the median,
+// the last 50 answers for the chart, which keys and kinds of slip went wrong, and each key's speed and
+// accuracy from the keystrokes of lessons, tests and the coach, so its memory stays the same however long the
+// run. What lasts between runs is the history (record/history), kept only when the user asks; the key
+// figures are rebuilt from it when the lessons window reads it.
 
 #include "practice/numbers.h"
 #include "record/keystrokes/key_figures.h"

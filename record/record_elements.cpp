@@ -102,8 +102,12 @@ constexpr std::array<Element, elementCount> rows{{
 
     label("lblPad", padLeft, kindsTop, padWidth, labelHeight, text::pad, false),
     hidden(withName(chart("picPad", padLeft, kindsTop + 360, padWidth, 3240, 20), text::pad)),
+    // The pad's second view, in its place: each key's speed, from the keystrokes of lessons, tests and
+    // おまかせ.
+    hidden(withName(chart("picSpeeds", padLeft, kindsTop + 360, padWidth, 3240, 20), text::speeds)),
     checkBox("chkDrill", padLeft, kindsTop + 3780, padWidth, 300, text::drill, false, 29),
     label("lblDrill", padLeft, kindsTop + 4140, padWidth, 510, text::usualTargets, false),
+    checkBox("chkSpeeds", padLeft, kindsTop + 4740, padWidth, 300, text::showSpeeds, false, 30),
     sideHeading("lblKinds", kindsTop, "ミスの種類"),
     sideName("lblSubstitution", kindsTop, 0, text::kinds[0]),
     sideBoxOf("txtSubstitution", kindsTop, 0, 21, text::kinds[0]),

@@ -25,7 +25,7 @@ namespace record {
     X(lblTime) X(txtTimeStandard) X(txtTimeHigh) X(txtTimeTotal)                                             \
     X(lblFastest) X(txtFastestStandard) X(txtFastestHigh) X(txtFastestTotal)                                 \
     X(lblChart) X(picChart)                                                                                  \
-    X(lblPad) X(picPad) X(chkDrill) X(lblDrill)                                                              \
+    X(lblPad) X(picPad) X(picSpeeds) X(chkDrill) X(lblDrill) X(chkSpeeds)                                    \
     X(lblKinds) X(lblSubstitution) X(txtSubstitution) X(lblOmission) X(txtOmission)                          \
     X(lblInsertion) X(txtInsertion) X(lblTransposition) X(txtTransposition)                                  \
     X(lblFingers) X(lblIndex) X(txtIndex) X(lblMiddle) X(txtMiddle) X(lblRing) X(txtRing)                    \
@@ -69,6 +69,8 @@ inline constexpr std::string_view speedPerHour = "速さ（打鍵/時）";
 inline constexpr std::string_view chart = "1問ごとの時間（直近50問）";
 inline constexpr std::string_view pageTabs = "速さ\t苦手なキー\tこれまで";
 inline constexpr std::string_view pad = "テンキー別のミス率";
+inline constexpr std::string_view speeds = "テンキー別の速さ";
+inline constexpr std::string_view showSpeeds = "速さで表示する(&P)";
 inline constexpr std::array<std::string_view, 4> kinds = {"打ち間違い", "抜け", "余分", "入れ替え"};
 inline constexpr std::array<std::string_view, 4> fingers = {"人差し指（1・4・7）", "中指（2・5・8）",
                                                             "薬指（3・6・9）", "親指（0）"};

@@ -5,6 +5,7 @@
 #include "record/history/status.h"
 #include "record/history/tests.h"
 #include "record/history/texts.h"
+#include "record/keystrokes/speed_pad.h"
 #include "record/speed/chart.h"
 #include "record/texts.h"
 #include "record/weak_keys/pad.h"
@@ -27,6 +28,9 @@ void showFigures(platform::Window& w, const Record& r) {
     const platform::Element& pad = frmRecordElements[+Id::picPad];
     w.setDrawing(+Id::picPad, drawPad(slips, pad.width, pad.height));
     w.setText(+Id::picPad, describePad(slips));
+    const SpeedPad speeds{&r.keys()};
+    w.setDrawing(+Id::picSpeeds, drawSpeedPad(speeds, pad.width, pad.height));
+    w.setText(+Id::picSpeeds, describeSpeedPad(speeds));
     for (std::size_t k = 0; k < kindBoxes.size(); ++k)
         w.setText(+kindBoxes[k], kindText(slips, static_cast<EditKind>(k)));
     for (std::size_t f = 0; f < fingerBoxes.size(); ++f)
@@ -39,6 +43,15 @@ void showPage(platform::Window& w, Page page) {
     for (std::size_t id = 0; id < elementCount; ++id)
         if (const std::optional<Page> p = pageOf(static_cast<Id>(id)))
             w.setVisible(id, *p == page);
+    if (page == Page::WeakKeys)
+        onSpeedsClick(w); // one view of the pad at a time
+}
+
+void onSpeedsClick(platform::Window& w) {
+    const bool speeds = w.value(+Id::chkSpeeds) != 0;
+    w.setVisible(+Id::picPad, !speeds);
+    w.setVisible(+Id::picSpeeds, speeds);
+    w.setText(+Id::lblPad, speeds ? text::speeds : text::pad);
 }
 
 void showHistory(platform::Window& w, HistoryKeeper& keeper) {
@@ -121,6 +134,7 @@ void RecordWindow::open(platform::Focus focus) {
     w.onEvent(+Id::cmdClose, [&w] { onCloseClick(w); });
     w.onEvent(+Id::tabPages, [&w, &page = page_, &keeper] { onPageClick(w, page, keeper); });
     w.onEvent(+Id::chkDrill, [&w, &drill = drill_] { onDrillClick(w, drill); });
+    w.onEvent(+Id::chkSpeeds, [&w] { onSpeedsClick(w); });
     if (keeper.available()) {
         w.onEvent(+Id::chkKeep, [&w, &keeper, &box = services_.messageBox] { onKeepClick(w, keeper, box); });
         w.onEvent(+Id::cmdFolder,

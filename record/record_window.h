@@ -35,6 +35,8 @@ void onCloseClick(platform::Window& w);
 void onPageClick(platform::Window& w, Page& shown, HistoryKeeper& keeper);
 // The drill's check box: the drill follows it, and the page says which source is in force.
 void onDrillClick(platform::Window& w, Drill& drill);
+// 速さで表示する: the pad shows each key's speed in place of its miss rate, or the miss rate again.
+void onSpeedsClick(platform::Window& w);
 
 class RecordWindow {
 public:

@@ -67,25 +67,27 @@ platform::Drawing drawSpeedPad(const SpeedPad& pad, int width, int height) {
 }
 
 std::string describeSpeedPad(const SpeedPad& pad) {
-    std::string out, later;
+    std::string out, unmeasured, later;
+    const auto add = [](std::string& list, char k) { list += (list.empty() ? "" : " ") + std::string(1, k); };
     for (char k : figuredKeys) {
-        if (pad.inPlay.find(k) == std::string_view::npos) {
-            later += (later.empty() ? "" : " ") + std::string(1, k);
-            continue;
-        }
         const KeyFigure f = pad.figures->of(k);
-        out += (out.empty() ? "" : "、") + std::string(1, k) + " ";
-        if (!f.perMinute) {
-            out += "速さはまだありません";
+        if (pad.inPlay.find(k) == std::string_view::npos) {
+            add(later, k);
             continue;
         }
-        out += grouped(*f.perMinute) + " 打鍵/分（正確さ " +
+        if (!f.perMinute) {
+            add(unmeasured, k);
+            continue;
+        }
+        out += (out.empty() ? "" : "、") + std::string(1, k) + " " + grouped(*f.perMinute) + " 打鍵/分（正確さ " +
                (f.accuracyPermille ? percent(*f.accuracyPermille) : std::string(none));
         if (pad.target > 0)
             out += *f.perMinute >= pad.target ? "、目標に届いています" : "、目標まであと " +
                                                                           grouped(pad.target - *f.perMinute);
         out += "）";
     }
+    if (!unmeasured.empty())
+        out += (out.empty() ? "" : "。") + std::string("速さのまだないキー: ") + unmeasured;
     if (!later.empty())
         out += "。まだのキー: " + later;
     return out;

@@ -22,8 +22,8 @@ struct SpeedPad {
 // The pad for an element of `width` x `height` twips.
 platform::Drawing drawSpeedPad(const SpeedPad& pad, int width, int height);
 
-// "4 180 打鍵/分（正確さ 98.0%、目標に届いています）、5 …。まだのキー: 1 2 3"; a key without a timed keystroke
-// "速さはまだありません".
+// "4 180 打鍵/分（正確さ 98.0%、目標に届いています）、5 …。速さのまだないキー: 6。まだのキー: 1 2 3": the keys
+// with a speed, those in play without one yet, and those not in play.
 std::string describeSpeedPad(const SpeedPad& pad);
 
 } // namespace record

@@ -134,6 +134,18 @@ private slots:
         QCOMPARE(next.text(Id::txtTarget), std::string("120"));
         QCOMPARE(next.rec.keys().of('4'), four);
 
+        // Each answer is written as it is given: a kill after the third loses none of the three.
+        Program killed;
+        killed.keeper.turnOn();
+        beginRound(killed);
+        for (int i = 0; i < 3; ++i)
+            killed.typeKeys(killed.text(Id::lblItem), 150);
+        const std::string written = killed.services.files.files.begin()->second;
+        int lines = 0;
+        for (std::size_t at = 0; (at = written.find("\tおまかせ\t", at)) != std::string::npos; ++at)
+            ++lines;
+        QCOMPARE(lines, 3);
+
         Program off;
         typeRound(off, [](char) { return 150; });
         off.keeper.flush();
