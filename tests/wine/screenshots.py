@@ -1,6 +1,6 @@
 """Takes the README's pictures of the Windows build under Wine: the welcome screen, the practice screen, the
 About dialog, the practice record on its three pages, the last with a history of two weeks kept, and the
-lessons window during a lesson. Wine runs as a virtual desktop, so it draws the windows'
+lessons window during a lesson and on its page おまかせ. Wine runs as a virtual desktop, so it draws the windows'
 frames itself, as Windows does; the windows stand where their tables put them, so the clicks go to the
 elements' places at 96 DPI.
 
@@ -166,9 +166,28 @@ def lessons_picture():
     crop(screen(), (x - left, y - top, w + left + right, h + top + bottom), NAME + "lessons.png")
 
 
+def coach_picture():
+    """The page おまかせ of the same window: a round begun with its access key, five items typed as read from
+    the window and the sixth begun."""
+    xdotool("key", "ctrl+Tab")
+    time.sleep(0.5)
+    xdotool("key", "alt+r")
+    for n in range(6):
+        time.sleep(0.8)
+        window = next(w for w in shots_windows() if w["title"] == "Morvatoのレッスン")
+        item = next(c["text"] for c in window["controls"] if c["class"] == "Static" and c["rect"][:2] == [416, 74]
+                    and c["visible"])
+        xdotool("type", "--delay", "150", item if n < 5 else item[:2])
+        if n < 5:
+            xdotool("key", "Return")
+    x, y, w, h = LESSONS
+    crop(screen(), (x - left, y - top, w + left + right, h + top + bottom), NAME + "lessons-coach.png")
+
+
 if FONTS == "japanese":
     box = record_picture()
     record_keys_picture(box)
     record_history_picture(box)
     lessons_picture()
+    coach_picture()
 wine.close()
