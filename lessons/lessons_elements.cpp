@@ -65,9 +65,9 @@ constexpr std::array<Element, elementCount> rows{{
     withName(textBox("txtTarget", leftX + 3600, pageTop + 150, 660, 300, "150", false, 4, AlignRight),
              text::targetName),
     label("lblTargetUnit", leftX + 4320, pageTop + 180, 720, labelH, text::perMinute, false),
-    label("lblCoachAbout", leftX, pageTop + 600, leftW, 1020, text::coachAbout, false),
-    label("lblFocus", leftX, pageTop + 1680, leftW, labelH, "", false),
-    hidden(withName(chart("picKeys", leftX, pageTop + 2040, leftW, 3000, 5), text::keysName)),
+    label("lblCoachAbout", leftX, pageTop + 600, leftW, 1290, text::coachAbout, false),
+    label("lblFocus", leftX, pageTop + 1950, leftW, labelH, "", false),
+    hidden(withName(chart("picKeys", leftX, pageTop + 2280, leftW, 2760, 5), text::keysName)),
     label("lblCoachNews", leftX, pageTop + 5100, leftW, 600, "", false),
     label("lblCoachTitle", rightX, pageTop + 120, rightW, 510, "", false),
 

@@ -87,7 +87,7 @@ inline constexpr std::string_view perMinute = "打鍵/分";
 inline constexpr std::string_view coachAbout =
     "4 5 6 から始めて、打てるようになったキーの次のキーを加えます。どのキーも 20 回以上正しく打ち、目標の速"
     "さと正確さ 95% に届くと、次のキーが加わります。問題の半分は、いちばん目標から遠いキー（集中するキー）を含み"
-    "ます。1 ラウンドは 20 問です。";
+    "ます。1 ラウンドは 20 問です。キーの棒は速さで、斜線の棒は正確さが 95% に届いていないキーです。";
 inline constexpr std::string_view keysName = "キーごとの速さ";
 inline constexpr std::string_view numLock =
     "Num Lock がオフです。テンキーの数字が入力されません。Num Lock キーを押してオンにしてください。";

@@ -79,7 +79,7 @@ std::string focusText(char key) { return "集中するキー: " + keyText(key); 
 
 void showCoach(platform::Window& w, const Coach& c) {
     const platform::Element& e = frmLessonsElements[+Id::picKeys];
-    const record::SpeedPad pad{&c.figures(), c.target(), c.inPlay(), c.focus()};
+    const record::SpeedPad pad{&c.figures(), c.target(), c.inPlay(), c.focus(), accuracyGoalPermille};
     w.setDrawing(+Id::picKeys, record::drawSpeedPad(pad, e.width, e.height));
     w.setText(+Id::picKeys, record::describeSpeedPad(pad));
     w.setText(+Id::lblFocus, focusText(c.focus()));

@@ -59,8 +59,9 @@ platform::Drawing drawSpeedPad(const SpeedPad& pad, int width, int height) {
         if (f.perMinute && full > 0) {
             const int room = w - 8 * px;
             const int bar = static_cast<int>(std::min<std::int64_t>(room, room * *f.perMinute / full)) / px * px;
-            s.push_back({Kind::Fill, Ink::Right, x + 4 * px, y + h - 4 * px - barHeight, std::max(bar, px),
-                         barHeight});
+            const bool accurate = f.accuracyPermille.value_or(0) >= pad.accuracyGoalPermille;
+            s.push_back({accurate ? Kind::Fill : Kind::Hatch, accurate ? Ink::Right : Ink::Wrong, x + 4 * px,
+                         y + h - 4 * px - barHeight, std::max(bar, px), barHeight});
         }
     }
     return d;
@@ -81,9 +82,12 @@ std::string describeSpeedPad(const SpeedPad& pad) {
         }
         out += (out.empty() ? "" : "、") + std::string(1, k) + " " + grouped(*f.perMinute) + " 打鍵/分（正確さ " +
                (f.accuracyPermille ? percent(*f.accuracyPermille) : std::string(none));
-        if (pad.target > 0)
-            out += *f.perMinute >= pad.target ? "、目標に届いています" : "、目標まであと " +
-                                                                          grouped(pad.target - *f.perMinute);
+        if (pad.target > 0 && *f.perMinute < pad.target)
+            out += "、目標の速さまであと " + grouped(pad.target - *f.perMinute);
+        else if (pad.accuracyGoalPermille > 0 && f.accuracyPermille.value_or(0) < pad.accuracyGoalPermille)
+            out += "、正確さが " + percent(pad.accuracyGoalPermille) + " に届いていません";
+        else if (pad.target > 0)
+            out += "、目標に届いています";
         out += "）";
     }
     if (!unmeasured.empty())

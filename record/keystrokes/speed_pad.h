@@ -17,6 +17,7 @@ struct SpeedPad {
     std::int64_t target = 0;      // the bars' full length, keystrokes a minute; 0: the fastest key's speed
     std::string_view inPlay = figuredKeys; // the keys drawn as in play
     char focus = 0;               // outlined twice; 0 for none
+    std::int64_t accuracyGoalPermille = 0; // a key's bar hatched while its accuracy is below; 0 for none
 };
 
 // The pad for an element of `width` x `height` twips.

@@ -3,6 +3,7 @@
 // that came together left out.
 
 #include "record/keystrokes/key_figures.h"
+#include "record/keystrokes/speed_pad.h"
 
 #include <QTest>
 
@@ -72,6 +73,28 @@ private slots:
         QCOMPARE(f.of('6').right, std::int64_t{35});
         f.reset();
         QCOMPARE(f.of('6'), KeyFigure{});
+    }
+
+    // On the pad each key in play has a bar: solid while its accuracy meets the goal, hatched below it.
+    void thePadHatchesTheBarsOfInaccurateKeys() {
+        KeyFigures f;
+        for (int i = 0; i < 3; ++i)
+            f.add("45", timed("4 5 E", {300, 100}));
+        f.add("46", timed("4 5 B 6 E", {300, 300, 300, 100})); // a slip on 6: 0 of 1 before it came right
+        const record::SpeedPad pad{&f, 200, "456", 0, 950};
+        const platform::Drawing d = record::drawSpeedPad(pad, 4080, 2760);
+        int solid = 0, hatched = 0;
+        for (const platform::Shape& s : d.shapes) {
+            solid += s.kind == platform::Shape::Kind::Fill && s.ink == platform::Ink::Right;
+            hatched += s.kind == platform::Shape::Kind::Hatch && s.ink == platform::Ink::Wrong;
+        }
+        QCOMPARE(solid, 1);   // 5: 200 a minute, every keystroke right
+        QCOMPARE(hatched, 1); // 6: 50.0 %
+        QCOMPARE(record::describeSpeedPad(pad),
+                 std::string("5 200 打鍵/分（正確さ 100.0%、目標に届いています）、6 200 打鍵/分（正確さ 50.0%、正確さが "
+                             "95.0% に届いていません）。速さのまだないキー: 4"));
+        const record::SpeedPad slower{&f, 250, "456", 0, 950};
+        QVERIFY(record::describeSpeedPad(slower).starts_with("5 200 打鍵/分（正確さ 100.0%、目標の速さまであと 50）"));
     }
 };
 
