@@ -40,8 +40,9 @@ def a_slow_key_is_the_focus_key():
         pad = p.named("chart", "キーごとの速さ").description
         found = speeds(pad)
         assert set(found) == {"4", "5", "6"} and min(found, key=found.get) == "5", pad
-        # Held back 0.45 s, 5 is under 133 a minute; the others, at 0.12 s and the time the keys take, above.
-        assert found["5"] < 140 and found["4"] > 200 and found["6"] > 200, found
+        # Held back 0.45 s, 5 is about 130 a minute, the others at 0.12 s and the keys' own time well above:
+        # compared with each other, as a busy machine slows them all.
+        assert found["5"] * 3 < min(found["4"], found["6"]) * 2, found
         news = p.app.label(lambda s: s.startswith("ラウンド 1 終了。"))
         assert news is not None and "いちばん遅いキー: 5（" in news.name, news and news.name
     finally:
