@@ -11,10 +11,9 @@ namespace lessons::coach {
 Coach::Coach(platform::Clock& clock, record::Record& record, record::HistoryKeeper& keeper, std::uint64_t seed)
     : clock_(clock), record_(record), keeper_(keeper), random_(seed) {}
 
-std::string Coach::setTarget(int perMinute) {
+void Coach::setTarget(int perMinute) {
     target_ = std::clamp(perMinute, lowestTarget, highestTarget);
     keeper_.keepValue(record::HistoryKeeper::coachTargetKey, std::to_string(target_));
-    return letIn();
 }
 
 bool Coach::readHistory() {
@@ -105,13 +104,14 @@ std::string Coach::draw(bool withFocus, char focus) {
 }
 
 void Coach::beginRound() {
+    const std::string added = letIn();
     const char f = roundFocus_ = focus();
     items_.clear();
     for (int i = 0; i < roundItems; ++i)
         items_.push_back(draw(i % 2 == 0, f));
     at_ = 0;
     ++rounds_;
-    roundAdded_.clear();
+    roundAdded_ = added;
     score_ = {};
     started_ = keeper_.now();
     shownAt_ = clock_.nowMs();

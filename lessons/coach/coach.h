@@ -53,9 +53,13 @@ public:
     Coach(platform::Clock& clock, record::Record& record, record::HistoryKeeper& keeper, std::uint64_t seed);
 
     // The learner's target speed, keystrokes a minute; kept within lowestTarget..highestTarget. A lower one
-    // may let the next keys in at once.
+    // may let the next keys in: at the next round's start or answer (letIn), so that typing 200 in a box
+    // never lets keys in on its way through 20.
     int target() const { return target_; }
-    std::string setTarget(int perMinute);
+    void setTarget(int perMinute);
+    // The next group, when every key in play is ready; empty otherwise. Each answer and each round's start
+    // calls it.
+    std::string letIn();
 
     // The keys in play, in the order they came; and those still to come.
     const std::string& inPlay() const { return inPlay_; }
@@ -64,7 +68,7 @@ public:
     const record::KeyFigures& figures() const { return record_.keys(); }
     char focus() const;
 
-    // A new round of items, drawn now around the focus key.
+    // A new round of items, drawn now around the focus key, the keys a target moved down lets in first.
     void beginRound();
     // Leaves the round under way (a lesson or a test takes the window's typing).
     void abandon() { items_.clear(); }
@@ -99,7 +103,6 @@ public:
     bool readHistory();
 
 private:
-    std::string letIn(); // the next group when every key in play is ready; empty otherwise
     std::string draw(bool withFocus, char focus);
 
     platform::Clock& clock_;

@@ -94,8 +94,10 @@ void onRoundClick(platform::Window& w, Coach& c) {
     showEntry(w, true);
     w.setText(+Id::lblFigures, figuresText(c));
     w.setText(+Id::lblVerdict, "");
-    w.setText(+Id::lblCoachNews, "");
-    showItemOf(w, c, "ラウンド " + std::to_string(c.rounds()) + "。" + focusText(c.roundFocus()) + "。");
+    // Keys a target moved down has let in, said as the round begins.
+    const std::string added = c.roundAdded().empty() ? "" : newKeysText(c.roundAdded()) + "。";
+    w.setText(+Id::lblCoachNews, added);
+    showItemOf(w, c, "ラウンド " + std::to_string(c.rounds()) + "。" + added + focusText(c.roundFocus()) + "。");
 }
 
 void onCoachAnswer(platform::Window& w, Coach& c) {
@@ -134,12 +136,8 @@ void onTargetChange(platform::Window& w, Coach& c) {
     const int n = std::stoi(t);
     if (n < lowestTarget || n > highestTarget)
         return;
-    const std::string added = c.setTarget(n);
+    c.setTarget(n);
     showCoach(w, c);
-    if (!added.empty()) {
-        w.setText(+Id::lblCoachNews, newKeysText(added) + "。");
-        w.setText(+Id::lblSpoken, newKeysText(added));
-    }
 }
 
 } // namespace lessons::coach

@@ -15,7 +15,8 @@ void showCoach(platform::Window& w, const Coach& c);
 void onRoundClick(platform::Window& w, Coach& c);
 // Enter on the round's item on screen.
 void onCoachAnswer(platform::Window& w, Coach& c);
-// The target changed in its box: held to it from now on, which may let the next keys in.
+// The target changed in its box: held to it from now on; the next keys it lets in come with the next answer or
+// round.
 void onTargetChange(platform::Window& w, Coach& c);
 
 // 「新しいキー: 7（人差し指）、8（中指）、9（薬指）」

@@ -92,7 +92,8 @@ private slots:
         QVERIFY2(p.text(Id::lblCoachNews).starts_with(news + "。ラウンド "), p.text(Id::lblCoachNews).c_str());
     }
 
-    // Every key at 100 a minute holds the next back at the first target of 150; 90 in the box lets it in.
+    // Every key at 100 a minute holds the next back at the first target of 150. 200 typed in the box lets
+    // nothing in on its way through 20; 90 does, as the next round begins.
     void theTargetMovedDownLetsTheNextKeysIn() {
         Program p;
         typeRound(p, [](char) { return 600; });
@@ -100,12 +101,22 @@ private slots:
         QCOMPARE(p.coach.inPlay(), std::string("456"));
         QCOMPARE(p.text(Id::txtTarget), std::string("150"));
         QWidget* box = p.child(Id::txtTarget);
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, "90");
+        const auto typeTarget = [&](const char* t) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, t);
+        };
+        typeTarget("200");
+        QCOMPARE(p.coach.target(), 200);
+        p.click(Id::cmdCoachRound);
+        QCOMPARE(p.coach.inPlay(), std::string("456"));
+        typeTarget("90");
         QCOMPARE(p.coach.target(), 90);
+        p.click(Id::cmdCoachRound);
         QCOMPARE(p.coach.inPlay(), std::string("456789"));
-        QVERIFY2(p.text(Id::lblSpoken) == "新しいキー: 7（人差し指）、8（中指）、9（薬指）", p.text(Id::lblSpoken).c_str());
+        const std::string news = "新しいキー: 7（人差し指）、8（中指）、9（薬指）";
+        QVERIFY2(p.text(Id::lblSpoken).starts_with("ラウンド 4。" + news + "。"), p.text(Id::lblSpoken).c_str());
+        QCOMPARE(p.text(Id::lblCoachNews), news + "。");
     }
 
     // With the history kept: every answer a line of おまかせ after its keystrokes, the target a setting; the

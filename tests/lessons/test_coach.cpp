@@ -92,11 +92,11 @@ private slots:
             t.feed("56", 10);
         QCOMPARE(t.rec.keys().of('6').right, std::int64_t{19});
         QCOMPARE(t.rec.keys().of('6').perMinute, std::optional<std::int64_t>(6000));
-        QCOMPARE(t.coach.setTarget(150), std::string());
+        QCOMPARE(t.coach.letIn(), std::string());
         QCOMPARE(t.coach.inPlay(), std::string("456"));
         QCOMPARE(t.coach.focus(), '6');
         t.feed("56", 10);
-        QCOMPARE(t.coach.setTarget(150), std::string("789"));
+        QCOMPARE(t.coach.letIn(), std::string("789"));
         QCOMPARE(t.coach.inPlay(), std::string("456789"));
     }
 
@@ -107,9 +107,12 @@ private slots:
         t.typeRound();
         QCOMPARE(t.coach.target(), 150);
         QCOMPARE(t.coach.inPlay(), std::string("456"));
-        QCOMPARE(t.coach.setTarget(90), std::string("789"));
+        t.coach.setTarget(90);
+        t.coach.beginRound(); // the next round begins with them
         QCOMPARE(t.coach.inPlay(), std::string("456789"));
-        QCOMPARE(t.coach.setTarget(5), std::string()); // nothing more until 7 8 9 have their keystrokes
+        QCOMPARE(t.coach.roundAdded(), std::string("789"));
+        t.coach.setTarget(5);
+        QCOMPARE(t.coach.letIn(), std::string()); // nothing more until 7 8 9 have their keystrokes
         QCOMPARE(t.coach.target(), lessons::coach::lowestTarget);
     }
 
