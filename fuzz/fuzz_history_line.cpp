@@ -1,6 +1,6 @@
 // The history file's line parsers: a line they read is written back as one line that reads the same; any
-// bytes kept as an entry come back exactly; and the reader finds the same days, and the same lessons and
-// tests, wherever the text is cut in two.
+// bytes kept as an entry come back exactly; and the reader finds the same days, lessons, tests and key
+// figures wherever the text is cut in two.
 #include "record/history/days.h"
 #include "record/history/format.h"
 #include "record/history/keystroke_line.h"
@@ -38,7 +38,9 @@ void readInTwo(std::string_view text, std::size_t cut) {
     check(whole.unreadable() == pieces.unreadable() && a.size() == b.size());
     for (std::size_t i = 0; i < a.size(); ++i)
         check(a[i].date == b[i].date && sameFigures(a[i].figures, b[i].figures) && a[i].figures.answers > 0);
-    check(whole.runs().size() == pieces.runs().size());
+    check(whole.runs().size() == pieces.runs().size() && whole.coachKeys() == pieces.coachKeys());
+    for (char k : record::figuredKeys)
+        check(whole.keys().of(k) == pieces.keys().of(k));
     for (std::size_t i = 0; i < whole.runs().size(); ++i) {
         const record::RunScore &x = whole.runs()[i].score, &y = pieces.runs()[i].score;
         check(x.answers == y.answers && x.dueKeys == y.dueKeys && x.slips == y.slips &&

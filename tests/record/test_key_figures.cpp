@@ -90,9 +90,9 @@ private slots:
         }
         QCOMPARE(solid, 1);   // 5: 200 a minute, every keystroke right
         QCOMPARE(hatched, 1); // 6: 50.0 %
-        QCOMPARE(record::describeSpeedPad(pad),
-                 std::string("5 200 打鍵/分（正確さ 100.0%、目標に届いています）、6 200 打鍵/分（正確さ 50.0%、正確さが "
-                             "95.0% に届いていません）。速さのまだないキー: 4"));
+        QCOMPARE(QString::fromStdString(record::describeSpeedPad(pad)),
+                 QString::fromUtf8("5 200 打鍵/分（正確さ 100.0%、目標に届いています）、6 200 打鍵/分（正確さ 50.0%、正確さが "
+                             "95.0% に届いていません）。速さのまだないキー: 4。まだのキー: 7 8 9 1 2 3 0 . - / + *"));
         const record::SpeedPad slower{&f, 250, "456", 0, 950};
         QVERIFY(record::describeSpeedPad(slower).starts_with("5 200 打鍵/分（正確さ 100.0%、目標の速さまであと 50）"));
     }
