@@ -2,7 +2,6 @@
 
 #include "practice/numbers.h"
 #include "record/tracker.h"
-#include "record/weak_keys/alignment.h"
 
 #include <algorithm>
 
@@ -29,11 +28,9 @@ bool Tutor::answer(std::string_view entry) {
     const std::string& item = r.item();
     const bool correct = practice::judge(entry, item);
     const std::int64_t now = clock_.nowMs(), ms = now - r.shownAt;
-    r.keys.changed(entry, now); // a change the box did not report
-    const record::Keystrokes keys = r.keys.enter(now);
+    const record::Keystrokes keys = r.keys.enter(entry, now);
     r.score.add(item, entry, keys, correct);
-    record_.slips().add(item, correct ? record::Alignment{} : record::align(entry, item));
-    record_.keys().add(item, keys);
+    record_.typed(item, entry, keys, correct);
     keeper_.answered({Activity{Activity::Kind::Lesson, r.lesson->number}, ms, record::keystrokes(entry),
                       correct, item, entry, r.started, false, keys});
     ++r.at;

@@ -70,6 +70,12 @@ void Record::add(Mode mode, std::int64_t ms, int keys, bool correct) {
     recent_[static_cast<std::size_t>((count_ - 1) % chartAnswers)] = {count_, mode, ms, keys, correct};
 }
 
+void Record::typed(std::string_view target, std::string_view entry, std::span<const Keystroke> keys,
+                   bool correct) {
+    slips_.add(target, correct ? Alignment{} : align(entry, target));
+    keys_.add(target, keys);
+}
+
 void Record::reset() {
     tallies_ = {};
     for (auto& h : histograms_)

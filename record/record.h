@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace record {
@@ -84,6 +86,8 @@ public:
     // Which keys and which kinds of slip, over the same answers.
     Slips& slips() { return slips_; }
     const Slips& slips() const { return slips_; }
+    // An answer of a lesson, a test or the coach, typed as `keys`: its slips and its keys' figures.
+    void typed(std::string_view target, std::string_view entry, std::span<const Keystroke> keys, bool correct);
     // Each key's speed and accuracy, from the keystrokes of lessons, tests and the coach.
     KeyFigures& keys() { return keys_; }
     const KeyFigures& keys() const { return keys_; }

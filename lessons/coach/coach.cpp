@@ -2,7 +2,6 @@
 
 #include "practice/numbers.h"
 #include "record/tracker.h"
-#include "record/weak_keys/alignment.h"
 
 #include <algorithm>
 
@@ -16,6 +15,13 @@ void Coach::setTarget(int perMinute) {
     keeper_.keepValue(record::HistoryKeeper::coachTargetKey, std::to_string(target_));
 }
 
+std::optional<int> Coach::targetOf(std::string_view text) {
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const int n = std::stoi(std::string(text));
+    return n >= lowestTarget && n <= highestTarget ? std::optional<int>(n) : std::nullopt;
+}
+
 bool Coach::readHistory() {
     if (historyRead_ || !keeper_.available() || !keeper_.on())
         return false;
@@ -23,13 +29,8 @@ bool Coach::readHistory() {
     const record::history::Reader& kept = keeper_.days();
     record_.keys() = kept.keys();
     restore(kept.coachKeys());
-    if (const auto t = keeper_.keptValue(record::HistoryKeeper::coachTargetKey)) {
-        int n = 0;
-        if (!t->empty() && t->size() <= 4 && t->find_first_not_of("0123456789") == std::string::npos)
-            n = std::stoi(*t);
-        if (n >= lowestTarget && n <= highestTarget)
-            target_ = n;
-    }
+    if (const auto t = keeper_.keptValue(record::HistoryKeeper::coachTargetKey))
+        target_ = targetOf(*t).value_or(target_);
     letIn();
     return true;
 }
@@ -125,11 +126,9 @@ void Coach::typed(std::string_view entry) {
 
 Coach::Answer Coach::answer(std::string_view entry) {
     const std::int64_t now = clock_.nowMs();
-    follower_.changed(entry, now);
-    Answer a{practice::judge(entry, item()), follower_.enter(now), {}};
+    Answer a{practice::judge(entry, item()), follower_.enter(entry, now), {}};
     score_.add(item(), entry, a.keys, a.correct);
-    record_.slips().add(item(), a.correct ? record::Alignment{} : record::align(entry, item()));
-    record_.keys().add(item(), a.keys);
+    record_.typed(item(), entry, a.keys, a.correct);
     keeper_.answered({record::history::Activity{record::history::Activity::Kind::Coach, 0}, now - shownAt_,
                       record::keystrokes(entry), a.correct, item(), entry, started_, false, a.keys});
     a.added = letIn();

@@ -57,6 +57,8 @@ public:
     // never lets keys in on its way through 20.
     int target() const { return target_; }
     void setTarget(int perMinute);
+    // The target a text gives: a whole number from lowestTarget to highestTarget; nothing for any other text.
+    static std::optional<int> targetOf(std::string_view text);
     // The next group, when every key in play is ready; empty otherwise. Each answer and each round's start
     // calls it.
     std::string letIn();

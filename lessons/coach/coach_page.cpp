@@ -1,5 +1,6 @@
 #include "lessons/coach/coach_page.h"
 
+#include "lessons/gate.h"
 #include "lessons/guide.h"
 #include "lessons/lessons_elements.h"
 #include "lessons/typing_area.h"
@@ -34,13 +35,6 @@ std::string titleText(const Coach& c) {
 std::string progressText(const Coach& c) {
     const std::size_t shown = std::min(c.at() + 1, c.round().size());
     return std::to_string(shown) + "/" + std::to_string(c.round().size());
-}
-
-std::string figuresText(const Coach& c) {
-    const auto a = c.score().accuracyPermille();
-    const auto s = c.score().keysPerMinute();
-    return "正確さ " + (a ? record::percent(*a) : std::string(record::none)) + "　速さ " +
-           (s ? record::grouped(*s) : std::string(record::none)) + " 打鍵/分";
 }
 
 // What a round moved: the slowest key in play, and the keys at their goal.
@@ -92,7 +86,7 @@ void onRoundClick(platform::Window& w, Coach& c) {
     c.beginRound();
     showCoach(w, c);
     showEntry(w, true);
-    w.setText(+Id::lblFigures, figuresText(c));
+    w.setText(+Id::lblFigures, runningText(c.score()));
     w.setText(+Id::lblVerdict, "");
     // Keys a target moved down has let in, said as the round begins.
     const std::string added = c.roundAdded().empty() ? "" : newKeysText(c.roundAdded()) + "。";
@@ -108,7 +102,7 @@ void onCoachAnswer(platform::Window& w, Coach& c) {
     const Coach::Answer a = c.answer(w.text(+Id::txtEntry));
     const std::string verdict = verdictText(a.correct, due);
     w.setText(+Id::lblVerdict, verdict);
-    w.setText(+Id::lblFigures, figuresText(c));
+    w.setText(+Id::lblFigures, runningText(c.score()));
     showCoach(w, c);
     const std::string added = a.added.empty() ? "" : newKeysText(a.added) + "。";
     if (!added.empty())
@@ -130,13 +124,10 @@ void onCoachAnswer(platform::Window& w, Coach& c) {
 }
 
 void onTargetChange(platform::Window& w, Coach& c) {
-    const std::string t = w.text(+Id::txtTarget);
-    if (t.empty() || t.size() > 4 || t.find_first_not_of("0123456789") != std::string::npos)
+    const std::optional<int> n = Coach::targetOf(w.text(+Id::txtTarget));
+    if (!n)
         return; // kept as it was until the box holds a number
-    const int n = std::stoi(t);
-    if (n < lowestTarget || n > highestTarget)
-        return;
-    c.setTarget(n);
+    c.setTarget(*n);
     showCoach(w, c);
 }
 

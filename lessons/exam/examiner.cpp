@@ -2,7 +2,6 @@
 
 #include "practice/numbers.h"
 #include "record/tracker.h"
-#include "record/weak_keys/alignment.h"
 
 #include <algorithm>
 
@@ -107,12 +106,10 @@ Examiner::Answer Examiner::answer(std::string_view entry) {
         return {};
     Answer a{true, practice::judge(entry, item_), item_};
     const std::int64_t now = clock_.nowMs();
-    keys_.changed(entry, now); // a change the box did not report
-    const record::Keystrokes keys = keys_.enter(now);
+    const record::Keystrokes keys = keys_.enter(entry, now);
     if (phase_ == Phase::Main)
         score_.add(item_, entry, keys, a.correct);
-    record_.slips().add(item_, a.correct ? record::Alignment{} : record::align(entry, item_));
-    record_.keys().add(item_, keys);
+    record_.typed(item_, entry, keys, a.correct);
     keep(entry, a.correct, false, keys);
     nextItem();
     if (answered)

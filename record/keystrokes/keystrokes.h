@@ -40,6 +40,11 @@ public:
     void changed(std::string_view entry, std::int64_t nowMs);
     // Enter: the item's keystrokes, Enter last; the follower waits for the next item.
     Keystrokes enter(std::int64_t nowMs);
+    // The same with the entry as it stands at Enter, taken first for a change the box did not report.
+    Keystrokes enter(std::string_view entry, std::int64_t nowMs) {
+        changed(entry, nowMs);
+        return enter(nowMs);
+    }
 
 private:
     std::int64_t shownAt_ = 0;
