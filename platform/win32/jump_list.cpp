@@ -7,7 +7,7 @@
 // installer noted under HKCU\Software\Morvato), which the user asked to belong to the system; a copy run
 // from a zip leaves the profile alone.
 
-#include "platform/application.h"
+#include "platform/win32/jump_list.h"
 
 #include "platform/win32/storage.h"
 #include "platform/win32/text.h"
@@ -51,32 +51,6 @@ template <typename T> struct Released {
     }
 };
 
-// A shell link that starts this program with `task`'s arguments, titled as the list shows it.
-IShellLinkW* linkFor(const Ole32& ole, const std::wstring& exe, const Task& task) {
-    IShellLinkW* link = nullptr;
-    if (FAILED(ole.create(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&link))))
-        return nullptr;
-    link->SetPath(exe.c_str());
-    link->SetArguments(win32::widen(task.arguments).c_str());
-    link->SetIconLocation(exe.c_str(), 0);
-    link->SetDescription(win32::widen(task.description).c_str());
-    Released<IPropertyStore> store;
-    if (SUCCEEDED(link->QueryInterface(IID_PPV_ARGS(&store.p)))) {
-        const std::wstring title = win32::widen(task.title);
-        PROPVARIANT value{};
-        const std::size_t bytes = (title.size() + 1) * sizeof(wchar_t);
-        if (auto* text = static_cast<wchar_t*>(ole.allocate(bytes))) {
-            std::copy(title.c_str(), title.c_str() + title.size() + 1, text);
-            value.vt = VT_LPWSTR;
-            value.pwszVal = text;
-            store.p->SetValue(PKEY_Title, value);
-            store.p->Commit();
-            ole.clear(&value);
-        }
-    }
-    return link;
-}
-
 // Whether this copy of the program is the one the installer put in place.
 bool installed(const std::wstring& exe) {
     win32::Win32Settings settings; // reads, and never makes, the key
@@ -104,7 +78,7 @@ void setList(const Ole32& ole, const std::vector<Task>& tasks, const std::wstrin
     if (FAILED(list.p->BeginList(&slots, IID_PPV_ARGS(&removed.p))))
         return;
     for (const Task& task : tasks)
-        if (IShellLinkW* link = linkFor(ole, exe, task)) {
+        if (IShellLinkW* link = win32::taskLink(exe, task)) {
             collection.p->AddObject(link);
             link->Release();
         }
@@ -131,6 +105,34 @@ DWORD WINAPI setInBackground(void* given) {
 }
 
 } // namespace
+
+IShellLinkW* win32::taskLink(const std::wstring& exe, const Task& task) {
+    const Ole32 ole;
+    if (!ole.loaded())
+        return nullptr;
+    IShellLinkW* link = nullptr;
+    if (FAILED(ole.create(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&link))))
+        return nullptr;
+    link->SetPath(exe.c_str());
+    link->SetArguments(win32::widen(task.arguments).c_str());
+    link->SetIconLocation(exe.c_str(), 0);
+    link->SetDescription(win32::widen(task.description).c_str());
+    Released<IPropertyStore> store;
+    if (SUCCEEDED(link->QueryInterface(IID_PPV_ARGS(&store.p)))) {
+        const std::wstring title = win32::widen(task.title);
+        PROPVARIANT value{};
+        const std::size_t bytes = (title.size() + 1) * sizeof(wchar_t);
+        if (auto* text = static_cast<wchar_t*>(ole.allocate(bytes))) {
+            std::copy(title.c_str(), title.c_str() + title.size() + 1, text);
+            value.vt = VT_LPWSTR;
+            value.pwszVal = text;
+            store.p->SetValue(PKEY_Title, value);
+            store.p->Commit();
+            ole.clear(&value);
+        }
+    }
+    return link;
+}
 
 void setTasks(std::vector<Task> tasks) {
     auto* given = new std::vector<Task>(std::move(tasks));
