@@ -82,7 +82,12 @@ void Window::setText(std::size_t id, std::string_view text) {
         win32::setListText(c, text);
     else {
         d_->writing = true; // a text box's change is the program's, not the user's
-        SetWindowTextW(c, win32::widen(text).c_str());
+        const std::wstring wide = win32::widen(text);
+        SetWindowTextW(c, wide.c_str());
+        // In a box one types in, typing goes on after the text, as in the other toolkit's line edits.
+        const auto style = GetWindowLongPtrW(c, GWL_STYLE);
+        if (d_->rows[id].kind == Kind::TextBox && !(style & (ES_MULTILINE | ES_READONLY)))
+            SendMessageW(c, EM_SETSEL, wide.size(), static_cast<LPARAM>(wide.size()));
         d_->writing = false;
     }
     d_->fitFont(id);

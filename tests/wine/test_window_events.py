@@ -230,6 +230,9 @@ def only_the_users_changes_are_reported(e):
         assert got and set(got) == {"change box"}, "%r: %r" % (keys, got)
         assert e.read("box")[0] == text, (keys, e.read("box"))
     e.tell("text box 789")
+    e.key("4")  # typing goes on after a text the program wrote, not before it
+    e.expect("change box")
+    assert e.read("box")[0] == "7894", e.read("box")
     e.tell("text box ")
     e.expect()  # a change is not a click either
 
@@ -359,7 +362,7 @@ if __name__ == "__main__":
          with_events(the_list_holds_items_and_selection)),
         ("Enter, KP_Enter or a double-click chooses an item, never the default button",
          with_events(enter_or_a_double_click_chooses_an_item)),
-        ("typing, Backspace, undo, cut and paste are reported as changes; setText is not",
+        ("typing, Backspace, undo, cut and paste are reported as changes; setText is not, and typing goes on after it",
          with_events(only_the_users_changes_are_reported)),
         ("the keypad's keys with Num Lock off are reported and dropped; KP_4 with Num Lock on is reported and typed; "
          "the main keys are neither",
