@@ -1,13 +1,14 @@
 #pragma once
-// The lessons window's element table: a tab strip over three pages, レッスン, おまかせ and 検定. On the right of both,
-// what is being typed: the item (問題) in large type with its number, the entry box (入力) with its OK
-// button, the running figures, the last item's verdict, the warning that Num Lock is off, and the key guide;
-// at the bottom the guide's check box and 閉じる. The page レッスン adds on the left the list of lessons and
-// a tip, above the item the lesson's title, and at the bottom the result (結果) with もう一度 and
+// The lessons window's element table: a tab strip over three pages, レッスン, おまかせ and 検定. On the right
+// of both, what is being typed: the item (問題) in large type with its number, the entry box (入力) with its
+// OK button, the running figures, the last item's verdict, the warning that Num Lock is off, and the key
+// guide; at the bottom the guide's check box and 閉じる. The page レッスン adds on the left the list of
+// lessons and a tip, above the item the lesson's title, and at the bottom the result (結果) with もう一度 and
 // 次のレッスンへ. The page 検定 adds the buttons that begin a test, what it is, its result and grade with
-// its keystroke accuracy beside them, and above the item the time left. The page おまかせ adds the button that
-// begins a round, the target speed, what the coach does, the focus key, each key's speed on a pad, and what
-// the last round moved; above the item, the round and the keys in play. Rows sit at the index of their Id.
+// its keystroke accuracy beside them, and above the item the time left. The page おまかせ adds the button
+// that begins a round, the target speed, what the coach does, the focus key, each key's speed on a pad, and
+// what the last round moved; above the item, the round and the keys in play. Rows sit at the index of their
+// Id.
 
 #include "platform/element_table.h"
 
@@ -89,6 +90,7 @@ inline constexpr std::string_view coachAbout =
     "さと正確さ 95% に届くと、次のキーが加わります。問題の半分は、いちばん目標から遠いキー（集中するキー）を含み"
     "ます。1 ラウンドは 20 問です。キーの棒は速さで、斜線の棒は正確さが 95% に届いていないキーです。";
 inline constexpr std::string_view keysName = "キーごとの速さ";
+inline constexpr std::string_view keysOnly = "貼り付けた文字は数えません。キーで打ってください。";
 inline constexpr std::string_view numLock =
     "Num Lock がオフです。テンキーの数字が入力されません。Num Lock キーを押してオンにしてください。";
 } // namespace text

@@ -35,12 +35,14 @@ void onAnswerClick(platform::Window& w, Tutor& t, Examiner& e, coach::Coach& c) 
 
 void onEntryChange(platform::Window& w, Tutor& t, Examiner& e, coach::Coach& c) {
     const std::string entry = w.text(+Id::txtEntry);
-    if (e.phase() != Examiner::Phase::Idle)
-        e.typed(entry);
-    else if (c.underWay())
-        c.typed(entry);
-    else
-        t.typed(entry);
+    const std::optional<std::string> back = e.phase() != Examiner::Phase::Idle ? e.typed(entry)
+                                            : c.underWay()                     ? c.typed(entry)
+                                                                               : t.typed(entry);
+    if (back) { // pasted or dropped: only keys are practice
+        w.setText(+Id::txtEntry, *back);
+        w.setText(+Id::lblVerdict, text::keysOnly);
+        w.setText(+Id::lblSpoken, text::keysOnly);
+    }
     showGuide(w, nextInWindow(w), c.underWay() && e.phase() == Examiner::Phase::Idle ? c.roundFocus() : 0);
 }
 

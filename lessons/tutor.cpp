@@ -18,9 +18,10 @@ void Tutor::begin(int lesson) {
         begun_.push_back(*run_->started);
 }
 
-void Tutor::typed(std::string_view entry) {
-    if (run_ && !run_->done())
-        run_->keys.changed(entry, clock_.nowMs());
+std::optional<std::string> Tutor::typed(std::string_view entry) {
+    if (run_ && !run_->done() && !run_->keys.changed(entry, clock_.nowMs()))
+        return run_->keys.text();
+    return std::nullopt;
 }
 
 bool Tutor::answer(std::string_view entry) {

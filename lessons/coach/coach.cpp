@@ -7,7 +7,8 @@
 
 namespace lessons::coach {
 
-Coach::Coach(platform::Clock& clock, record::Record& record, record::HistoryKeeper& keeper, std::uint64_t seed)
+Coach::Coach(platform::Clock& clock, record::Record& record, record::HistoryKeeper& keeper,
+             std::uint64_t seed)
     : clock_(clock), record_(record), keeper_(keeper), random_(seed) {}
 
 void Coach::setTarget(int perMinute) {
@@ -62,7 +63,8 @@ char Coach::focus() const {
     const std::vector<Standing> all = standings();
     // The first among the furthest from their goal, then the least typed: ties keep the order keys came in.
     const auto furthest = std::min_element(all.begin(), all.end(), [](const Standing& a, const Standing& b) {
-        return a.shareOfGoal != b.shareOfGoal ? a.shareOfGoal < b.shareOfGoal : a.figure.right < b.figure.right;
+        return a.shareOfGoal != b.shareOfGoal ? a.shareOfGoal < b.shareOfGoal
+                                              : a.figure.right < b.figure.right;
     });
     return furthest->key;
 }
@@ -119,9 +121,10 @@ void Coach::beginRound() {
     follower_.start(shownAt_);
 }
 
-void Coach::typed(std::string_view entry) {
-    if (underWay())
-        follower_.changed(entry, clock_.nowMs());
+std::optional<std::string> Coach::typed(std::string_view entry) {
+    if (underWay() && !follower_.changed(entry, clock_.nowMs()))
+        return follower_.text();
+    return std::nullopt;
 }
 
 Coach::Answer Coach::answer(std::string_view entry) {

@@ -44,7 +44,7 @@ inline constexpr int shortestItem = 4, longestItem = 6;
 struct Standing {
     char key = 0;
     record::KeyFigure figure;
-    bool met = false;            // enough right keystrokes, fast enough and accurate enough
+    bool met = false;             // enough right keystrokes, fast enough and accurate enough
     std::int64_t shareOfGoal = 0; // in thousandths: the lower of speed and accuracy against their goals
 };
 
@@ -74,7 +74,7 @@ public:
     void beginRound();
     // Leaves the round under way (a lesson or a test takes the window's typing).
     void abandon() { items_.clear(); }
-    int rounds() const { return rounds_; } // begun in this run
+    int rounds() const { return rounds_; }          // begun in this run
     char roundFocus() const { return roundFocus_; } // the focus key the round's items were drawn around
     const std::string& roundAdded() const { return roundAdded_; } // the keys let in during the round
     // The round's answers so far, by the lessons' rules.
@@ -84,8 +84,9 @@ public:
     std::size_t at() const { return at_; } // the item on screen
     const std::string& item() const { return items_[at_]; }
 
-    // The user changed the entry box of the item on screen to `entry`.
-    void typed(std::string_view entry);
+    // The user changed the entry box of the item on screen to `entry`. A change that came as several
+    // characters at once (a paste, a drop) is not taken: the text the entry should read again comes back.
+    std::optional<std::string> typed(std::string_view entry);
     struct Answer {
         bool correct = false;
         record::Keystrokes keys; // the item's, Enter last

@@ -71,9 +71,10 @@ void Examiner::nextItem() {
     keys_.start(shownAt_);
 }
 
-void Examiner::typed(std::string_view entry) {
-    if (!item_.empty())
-        keys_.changed(entry, clock_.nowMs());
+std::optional<std::string> Examiner::typed(std::string_view entry) {
+    if (!item_.empty() && !keys_.changed(entry, clock_.nowMs()))
+        return keys_.text();
+    return std::nullopt;
 }
 
 bool Examiner::advance(std::string_view entry) {
@@ -117,7 +118,8 @@ Examiner::Answer Examiner::answer(std::string_view entry) {
     return a;
 }
 
-void Examiner::keep(std::string_view entry, bool correct, bool timeUp, std::span<const record::Keystroke> keys) {
+void Examiner::keep(std::string_view entry, bool correct, bool timeUp,
+                    std::span<const record::Keystroke> keys) {
     const Activity activity = phase_ == Phase::Main ? Activity{Activity::Kind::Test, minutes_}
                                                     : Activity{Activity::Kind::TestPractice, 0};
     keeper_.answered({activity, clock_.nowMs() - shownAt_, record::keystrokes(entry), correct, item_, entry,

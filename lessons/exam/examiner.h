@@ -5,9 +5,9 @@
 // test begins with a minute of practice, then counts 3-2-1, then the five minutes (本番); the one-minute test
 // counts and begins. 本番 ends at exactly its time by the clock: an Enter after it, and the item on screen
 // then, count for nothing. Each item's keystrokes are followed too: their accuracy (record/run_score.h) is
-// shown beside the score, which it leaves alone, as a corrected slip costs an exam nothing. A stopped test scores nothing. The time is the injected clock's, and a timer of
-// the injected ones wakes the window at each second and each end, so a test runs in milliseconds in a logic
-// test.
+// shown beside the score, which it leaves alone, as a corrected slip costs an exam nothing. A stopped test
+// scores nothing. The time is the injected clock's, and a timer of the injected ones wakes the window at each
+// second and each end, so a test runs in milliseconds in a logic test.
 //
 // Every item answered is kept in the history, when the user keeps one, with the test's start; the item on
 // screen when the time runs out is kept as "時間切れ", which marks a test that ran its time. Answers count on
@@ -61,8 +61,9 @@ public:
         bool correct = false;
         std::string due;
     };
-    // The user changed the entry box of the item on screen to `entry`.
-    void typed(std::string_view entry);
+    // The user changed the entry box of the item on screen to `entry`. A change that came as several
+    // characters at once (a paste, a drop) is not taken: the text the entry should read again comes back.
+    std::optional<std::string> typed(std::string_view entry);
     // Enter on an entry: judged against the item on screen, scored in 本番, and the next item drawn.
     Answer answer(std::string_view entry);
 
@@ -90,7 +91,8 @@ private:
     std::int64_t phaseEnd() const;
     void enter(Phase p, std::int64_t at);
     void nextItem();
-    void keep(std::string_view entry, bool correct, bool timeUp, std::span<const record::Keystroke> keys = {});
+    void keep(std::string_view entry, bool correct, bool timeUp,
+              std::span<const record::Keystroke> keys = {});
     void schedule();
 
     platform::Clock& clock_;

@@ -31,15 +31,33 @@ void EntryFollower::start(std::int64_t nowMs) {
     keys_.clear();
 }
 
-void EntryFollower::changed(std::string_view entry, std::int64_t nowMs) {
+bool EntryFollower::changed(std::string_view entry, std::int64_t nowMs) {
     std::vector<std::string> now = charactersOf(entry);
-    const auto parted = std::mismatch(entry_.begin(), entry_.end(), now.begin(), now.end()).first - entry_.begin();
+    const auto parted =
+        std::mismatch(entry_.begin(), entry_.end(), now.begin(), now.end()).first - entry_.begin();
+    // What the change brought: the new text between the part both texts begin with and the part both end
+    // with.
+    const auto kept = std::min(entry_.size(), now.size()) - static_cast<std::size_t>(parted);
+    const auto ending =
+        std::mismatch(entry_.rbegin(), entry_.rbegin() + static_cast<std::ptrdiff_t>(kept), now.rbegin())
+            .first -
+        entry_.rbegin();
+    if (now.size() - static_cast<std::size_t>(parted + ending) > 1)
+        return false;
     const std::int64_t ms = nowMs - shownAt_;
     for (auto n = static_cast<std::ptrdiff_t>(entry_.size()); n > parted; --n)
         keys_.push_back({ms, backspaceKey});
     for (auto c = now.begin() + parted; c != now.end(); ++c)
         keys_.push_back({ms, keyOfCharacter(*c)});
     entry_ = std::move(now);
+    return true;
+}
+
+std::string EntryFollower::text() const {
+    std::string out;
+    for (const std::string& c : entry_)
+        out += c;
+    return out;
 }
 
 Keystrokes EntryFollower::enter(std::int64_t nowMs) {
@@ -52,9 +70,9 @@ Keystrokes EntryFollower::enter(std::int64_t nowMs) {
 Marked mark(std::string_view item, std::span<const Keystroke> keys) {
     Marked m;
     const std::size_t n = item.size();
-    std::string entry;           // replayed
-    std::vector<bool> slipped;   // by place
-    std::size_t furthest = n;    // the last place a key reached, the item's Enter at least
+    std::string entry;         // replayed
+    std::vector<bool> slipped; // by place
+    std::size_t furthest = n;  // the last place a key reached, the item's Enter at least
     const auto slip = [&](std::size_t place, char key) {
         if (slipped.size() <= place)
             slipped.resize(place + 1);

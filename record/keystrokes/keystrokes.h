@@ -8,7 +8,8 @@
 // The entry box reports its text, not its keys: each change is taken as the keys that make it, Backspace
 // back to where the old and new texts part, then the new text's characters from there. Typing at the end and
 // Backspace, all the keypad allows, come out exactly; a change in the middle (the mouse moved the caret)
-// comes out as erasing back to it and typing on.
+// comes out as erasing back to it and typing on. A key brings one character at most: a change that brings
+// more at once (a paste, a drop) was typed by no keys, and is refused, so that no figure counts it.
 
 #include <cstdint>
 #include <span>
@@ -36,8 +37,11 @@ class EntryFollower {
 public:
     // An item came on screen, the entry box empty.
     void start(std::int64_t nowMs);
-    // The user changed the entry's text to `entry` (UTF-8).
-    void changed(std::string_view entry, std::int64_t nowMs);
+    // The user changed the entry's text to `entry` (UTF-8). False, and nothing taken, for a change that
+    // brings more than one character at once: the entry should read text() again.
+    bool changed(std::string_view entry, std::int64_t nowMs);
+    // The entry as followed.
+    std::string text() const;
     // Enter: the item's keystrokes, Enter last; the follower waits for the next item.
     Keystrokes enter(std::int64_t nowMs);
     // The same with the entry as it stands at Enter, taken first for a change the box did not report.
@@ -54,8 +58,8 @@ private:
 
 // What an item's keystrokes say of its typing.
 struct Marked {
-    int places = 0; // the item's characters and its Enter, and each place typed past them
-    int slips = 0;  // places where a key came that the item did not ask for, or left wrong at Enter
+    int places = 0;      // the item's characters and its Enter, and each place typed past them
+    int slips = 0;       // places where a key came that the item did not ask for, or left wrong at Enter
     std::string slipped; // a key a slip, in the order they came: the key due, or the key typed past the item
     std::int64_t typingMs = 0; // from the first keystroke to the last, each pause longestGapMs at most
     bool operator==(const Marked&) const = default;

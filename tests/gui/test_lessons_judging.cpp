@@ -2,11 +2,14 @@
 // the window shows: a wrong key counts once at its place even when Backspace puts it right, and a key typed
 // past the item counts and is named; the speed runs from each item's first key, so reading costs nothing,
 // and every item counts, so waiting before slow items passes nothing; the test scores what stands at Enter,
-// counts every right item's keystrokes and shows keystroke accuracy beside them; a lesson's result is said
+// counts every right item's keystrokes and shows keystroke accuracy beside them; characters pasted or
+// dropped into the entry are refused, in lessons, おまかせ and the test alike; a lesson's result is said
 // once, and each piece of news comes from one element.
 
 #include "support/lessons_program.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <map>
@@ -77,9 +80,11 @@ private slots:
         // take their time too.
         const std::int64_t speed = n * 60'000 / (300 * (n + 3 * 2));
         const std::string result = p.text(Id::txtResult);
-        QVERIFY2(result.starts_with(lesson1Result((due - 3) * 1000 / due >= 980, due, 3, speed)), result.c_str());
+        QVERIFY2(result.starts_with(lesson1Result((due - 3) * 1000 / due >= 980, due, 3, speed)),
+                 result.c_str());
         for (const auto& [key, times] : slipped)
-            QVERIFY2(result.find(std::string(1, key) + "（" + std::to_string(times) + "回）") != std::string::npos,
+            QVERIFY2(result.find(std::string(1, key) + "（" + std::to_string(times) + "回）") !=
+                         std::string::npos,
                      result.c_str());
     }
 
@@ -99,10 +104,12 @@ private slots:
             [](int) { return 300; }, [](int) { return 1000; });
         const std::int64_t due = sum(lengths) + 20;
         const std::string result = p.text(Id::txtResult);
-        QVERIFY2(result.find("　正確さ " + percent(due - 4, due) + "（") != std::string::npos, result.c_str());
+        QVERIFY2(result.find("　正確さ " + percent(due - 4, due) + "（") != std::string::npos,
+                 result.c_str());
         QVERIFY2(result.find("ミスしたキー: なし") == std::string::npos, result.c_str());
         for (const auto& [key, times] : extra)
-            QVERIFY2(result.find(std::string(1, key) + "（" + std::to_string(times) + "回）") != std::string::npos,
+            QVERIFY2(result.find(std::string(1, key) + "（" + std::to_string(times) + "回）") !=
+                         std::string::npos,
                      result.c_str());
     }
 
@@ -113,7 +120,8 @@ private slots:
             p, [](int, const std::string& item) { return item; }, [](int) { return 800; },
             [](int) { return 30'000; });
         const std::string result = p.text(Id::txtResult);
-        QVERIFY2(result.starts_with("合格　正確さ 100.0%（目標 98%）　速さ 75 打鍵/分（目標 60）"), result.c_str());
+        QVERIFY2(result.starts_with("合格　正確さ 100.0%（目標 98%）　速さ 75 打鍵/分（目標 60）"),
+                 result.c_str());
     }
 
     // Over a minute of waiting before each of 19 items typed a key every 2 s, then one item typed fast: every
@@ -150,6 +158,59 @@ private slots:
         QCOMPARE(p.text(Id::txtAccuracy), percent(keys - 1, keys));
         QVERIFY2(p.text(Id::lblSpoken).ends_with("、打鍵の正確さ " + percent(keys - 1, keys)),
                  p.text(Id::lblSpoken).c_str());
+    }
+
+    void aPasteIsRefused_data() {
+        QTest::addColumn<int>("page"); // 0 a lesson, 1 おまかせ, 2 the test
+        QTest::newRow("a lesson") << 0;
+        QTest::newRow("おまかせ") << 1;
+        QTest::newRow("the test") << 2;
+    }
+    // The item's first key typed, the rest pasted with Ctrl+V: no key typed it, so the entry goes back to
+    // the first key and the learner is told to type; an item pasted whole would pass a lesson at any speed
+    // and score in the test. Typed on from there, the item is judged as ever.
+    void aPasteIsRefused() {
+        QFETCH(int, page);
+        Program p;
+        if (page == 0) {
+            p.beginLesson(1);
+        } else if (page == 1) {
+            p.page(1);
+            p.click(Id::cmdCoachRound);
+        } else {
+            p.click(Id::cmdExam1);
+            p.wakeUntil(lessons::Examiner::Phase::Main);
+        }
+        const std::string item = p.text(Id::lblItem);
+        QVERIFY2(item.size() >= 3, item.c_str());
+        QWidget* entry = p.child(Id::txtEntry);
+        p.services.clock.advance(500);
+        QTest::keyClicks(entry, QString(QChar(item[0])));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(item.substr(1)));
+        p.services.clock.advance(300);
+        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+        const std::string told = "貼り付けた文字は数えません。キーで打ってください。";
+        QCOMPARE(p.text(Id::txtEntry), item.substr(0, 1));
+        QCOMPARE(p.text(Id::lblVerdict), told);
+        QCOMPARE(p.text(Id::lblSpoken), told);
+        p.typeKeys(item.substr(1), 300);
+        QCOMPARE(p.text(Id::lblVerdict), std::string("✓ 正解"));
+    }
+
+    // A lesson typed whole by pasting each item: nothing is taken, each Enter finds the entry empty and
+    // answers nothing, and no result comes.
+    void aLessonOfPastesIsNoLesson() {
+        Program p;
+        p.beginLesson(1);
+        QWidget* entry = p.child(Id::txtEntry);
+        for (int i = 0; i < 20; ++i) {
+            QGuiApplication::clipboard()->setText(QString::fromStdString(p.text(Id::lblItem)));
+            p.services.clock.advance(100);
+            QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(entry, Qt::Key_Return);
+        }
+        QCOMPARE(p.text(Id::lblProgress), std::string("1/20"));
+        QCOMPARE(p.text(Id::txtResult), std::string("—"));
     }
 
     // The result is announced once: the focus goes to the button Enter presses, not to the result box,

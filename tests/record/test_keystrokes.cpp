@@ -41,6 +41,8 @@ private slots:
     void eachPlaceSlipsOnce();
     void typingRunsFromTheFirstKeyWithPausesCut();
     void changesOfTheEntryAreTheKeysThatMadeThem();
+    void aChangeOfSeveralCharactersIsNoKey_data();
+    void aChangeOfSeveralCharactersIsNoKey();
     void keptAsALineOfItsOwn();
     void linesThatAreNoKeystrokes_data();
     void linesThatAreNoKeystrokes();
@@ -54,11 +56,12 @@ void TestKeystrokes::eachPlaceSlipsOnce_data() {
     QTest::addColumn<QString>("slipped");
     QTest::newRow("typed right") << "456" << keys("4 5 6 E") << 4 << 0 << "";
     QTest::newRow("a slip put right still counts") << "456" << keys("4 5 5 B 6 E") << 4 << 1 << "6";
-    QTest::newRow("the same place twice wrong is one slip") << "456" << keys("4 5 4 B 5 B 6 E") << 4 << 1 << "6";
+    QTest::newRow("the same place twice wrong is one slip")
+        << "456" << keys("4 5 4 B 5 B 6 E") << 4 << 1 << "6";
     QTest::newRow("a key past the item, erased") << "456" << keys("4 5 6 6 B E") << 4 << 1 << "6";
     QTest::newRow("three doubled keys") << "45" << keys("4 4 5 5 E") << 4 << 3 << "555";
-    QTest::newRow("doubled keys erased: each place is one more") << "45" << keys("4 5 5 B 5 5 B B E") << 4 << 2
-                                                                << "55";
+    QTest::newRow("doubled keys erased: each place is one more")
+        << "45" << keys("4 5 5 B 5 5 B B E") << 4 << 2 << "55";
     QTest::newRow("Enter before the item is whole") << "4567" << keys("4 5 E") << 5 << 2 << "67";
     QTest::newRow("wrong at Enter, typed then") << "45" << keys("5 E") << 3 << 2 << "45";
     QTest::newRow("a character not of the keypad") << "12" << keys("? 2 E") << 3 << 1 << "1";
@@ -86,13 +89,13 @@ void TestKeystrokes::changesOfTheEntryAreTheKeysThatMadeThem() {
     f.start(10'000);
     f.changed("4", 10'500);
     f.changed("45", 10'800);
-    f.changed("4", 11'000);   // Backspace
+    f.changed("4", 11'000); // Backspace
     f.changed("46", 11'200);
-    f.changed("46123", 11'300); // pasted
-    f.changed("4１", 11'400);   // all of "6123" erased and a full-width digit typed
-    const Keystrokes expected{{500, '4'}, {800, '5'}, {1000, 'B'}, {1200, '6'}, {1300, '1'}, {1300, '2'},
-                              {1300, '3'}, {1400, 'B'}, {1400, 'B'}, {1400, 'B'}, {1400, 'B'}, {1400, '?'},
-                              {1600, 'E'}};
+    QVERIFY(!f.changed("46123", 11'300)); // pasted: no key brought it, and it is not taken
+    QCOMPARE(f.text(), std::string("46"));
+    f.changed("4１", 11'400); // the 6 erased and a full-width digit typed
+    const Keystrokes expected{{500, '4'},  {800, '5'},  {1000, 'B'}, {1200, '6'},
+                              {1400, 'B'}, {1400, '?'}, {1600, 'E'}};
     QCOMPARE(f.enter(11'600), expected);
     // The next item begins afresh where Enter left it.
     f.changed("7", 12'000);
@@ -100,10 +103,61 @@ void TestKeystrokes::changesOfTheEntryAreTheKeysThatMadeThem() {
     QCOMPARE(f.enter(12'500), (Keystrokes{{400, '7'}, {900, 'E'}}));
     // A change in the middle: erased back to it, typed on from there.
     f.start(20'000);
-    f.changed("456", 20'100);
-    f.changed("4756", 20'200);
-    QCOMPARE(f.enter(20'300), (Keystrokes{{100, '4'}, {100, '5'}, {100, '6'}, {200, 'B'}, {200, 'B'}, {200, '7'},
-                                          {200, '5'}, {200, '6'}, {300, 'E'}}));
+    f.changed("4", 20'100);
+    f.changed("46", 20'150);
+    f.changed("456", 20'200); // the caret moved back and 5 typed
+    QCOMPARE(f.enter(20'300),
+             (Keystrokes{{100, '4'}, {150, '6'}, {200, 'B'}, {200, '5'}, {200, '6'}, {300, 'E'}}));
+}
+
+void TestKeystrokes::aChangeOfSeveralCharactersIsNoKey_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a key at the end") << "45"
+                                      << "456" << true;
+    QTest::newRow("Backspace") << "45"
+                               << "4" << true;
+    QTest::newRow("a selection deleted") << "4565"
+                                         << "" << true;
+    QTest::newRow("a key in the middle") << "456"
+                                         << "4756" << true;
+    QTest::newRow("a doubled key in the middle") << "1223"
+                                                 << "12223" << true;
+    QTest::newRow("all selected, one key typed over it") << "456"
+                                                         << "7" << true;
+    QTest::newRow("a full-width digit") << "4"
+                                        << "4１" << true;
+    QTest::newRow("pasted into the empty entry") << ""
+                                                 << "45" << false;
+    QTest::newRow("pasted after a key") << "4"
+                                        << "4565" << false;
+    QTest::newRow("pasted in the middle") << "456"
+                                          << "4006" << false;
+    QTest::newRow("dropped over all of it") << "4"
+                                            << "78" << false;
+    QTest::newRow("two full-width digits") << ""
+                                           << "４５" << false;
+}
+
+// A key brings one character at most; a change that brings more (a paste, a drop) is refused, and the
+// entry as followed stays as it was, its keys unchanged.
+void TestKeystrokes::aChangeOfSeveralCharactersIsNoKey() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, taken);
+    record::EntryFollower f;
+    f.start(0);
+    QString typed;
+    for (QChar c : before) { // key by key
+        typed += c;
+        QVERIFY(f.changed(typed.toStdString(), 100));
+    }
+    QCOMPARE(f.changed(after.toStdString(), 200), taken);
+    QCOMPARE(QString::fromStdString(f.text()), taken ? after : before);
+    const Keystrokes keys = f.enter(300);
+    QCOMPARE(keys.size() > static_cast<std::size_t>(before.size()) + 1,
+             taken); // any key but Enter after them
 }
 
 // Each key with the milliseconds since the one before, the first since the item came; a leading - or +
@@ -118,7 +172,8 @@ void TestKeystrokes::keptAsALineOfItsOwn() {
     const Keystrokes minus{{300, '-'}, {500, '?'}, {600, '+'}, {700, 'E'}};
     QCOMPARE(keystrokeLine(minus), std::string("打鍵\t\\-300 ?200 +100 E100\n"));
     QCOMPARE(parseKeystrokes(keystrokeLine(minus)), std::optional<Keystrokes>(minus));
-    QCOMPARE(parseKeystrokes("打鍵\t5120 E80\r\n"), std::optional<Keystrokes>(Keystrokes{{120, '5'}, {200, 'E'}}));
+    QCOMPARE(parseKeystrokes("打鍵\t5120 E80\r\n"),
+             std::optional<Keystrokes>(Keystrokes{{120, '5'}, {200, 'E'}}));
     QVERIFY(!record::history::parse(keystrokeLine(typed)));
     QVERIFY(!record::history::parseCounted(keystrokeLine(typed)));
 }
@@ -136,7 +191,7 @@ void TestKeystrokes::linesThatAreNoKeystrokes_data() {
     QTest::newRow("a space at the end") << "打鍵\t4812 E240 \n";
     QTest::newRow("another word") << "打数\t4812 E240\n";
     QTest::newRow("an answer's line") << "2026-12-13T10:00:05+09:00\tレッスン1\t456\t456\t2000\t4\t正解\t"
-                                          "2026-12-13T10:00:00+09:00\n";
+                                         "2026-12-13T10:00:00+09:00\n";
 }
 
 void TestKeystrokes::linesThatAreNoKeystrokes() {

@@ -26,6 +26,7 @@ AT = {
     "lblProgress": ((360, 86), (540, 129)),
     "lblItem": ((416, 74), (624, 111)),
     "txtEntry": ((400, 123), (600, 185)),
+    "lblVerdict": ((360, 180), (540, 270)),
     "txtResult": ((56, 448), (84, 672)),
     "cmdExam1": ((180, 36), (270, 54)),
     "lblClock": ((360, 36), (540, 54)),
@@ -129,10 +130,26 @@ def lesson_typed_through_to_a_pass(m):
     return m
 
 
+def a_paste_is_refused(m):
+    """The item's first two keys typed, copied and pasted after themselves: the entry goes back to the two keys
+    and the verdict says why; a key typed then comes after them. All erased again, on an item typed with a slip."""
+    item = text(m, "lblItem")
+    type_on_keypad(m, item[:2])
+    wait_for("two keys typed", lambda: text(m, "txtEntry") == item[:2])
+    xdotool("key", "--delay", "30", "shift+Home", "ctrl+c", "End", "ctrl+v")
+    wait_for("the paste refused", lambda: text(m, "lblVerdict") == "貼り付けた文字は数えません。キーで打ってください。")
+    assert text(m, "txtEntry") == item[:2], text(m, "txtEntry")
+    type_on_keypad(m, item[2])
+    wait_for("typed on after the two keys", lambda: text(m, "txtEntry") == item[:3])
+    type_on_keypad(m, "BBB")
+    wait_for("the entry empty", lambda: text(m, "txtEntry") == "")
+
+
 def lesson_failed_on_accuracy(m):
     m.focus(lessons(m))
     m.key("alt+a")  # もう一度(&A): lesson 1 again
     wait_for("lesson 1 again", lambda: text(m, "lblProgress") == "1/20" and text(m, "txtResult") == NONE)
+    a_paste_is_refused(m)
     due = []
     result = type_lesson(m, slips=(0, 5), corrected=(10, 15), due=due)
     found = re.fullmatch(r"もう一度　正確さ (\d+\.\d)%（目標 98%）　速さ [\d,]+ 打鍵/分（目標 60）　ミスしたキー: (.+)",
@@ -152,6 +169,6 @@ if __name__ == "__main__":
         ("F3 opens the lessons window; the list レッスン offers lesson 1 first", f3_opens_the_window),
         ("lesson 1 begun with Enter on the list and typed right: 合格 in 結果 and in the list",
          lesson_typed_through_to_a_pass),
-        ("lesson 1 again with four slips, two put right: もう一度, every slip named, the pass before kept",
+        ("lesson 1 again, a paste refused, four slips, two put right: もう一度, every slip named, the pass before kept",
          lesson_failed_on_accuracy),
     ])
