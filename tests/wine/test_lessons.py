@@ -11,7 +11,7 @@ import sys
 import test_practice
 from morvato_ui import rect_of
 from test_window_events import keypad_key, set_num_lock
-from winharness import wait_for, xdotool
+from winharness import check_unclipped, wait_for, xdotool
 
 DPI = int(sys.argv[3]) if __name__ == "__main__" and len(sys.argv) > 3 else 96
 TITLE = "Morvatoのレッスン"
@@ -132,13 +132,16 @@ def lesson_typed_through_to_a_pass(m):
 
 def a_paste_is_refused(m):
     """The item's first two keys typed, copied and pasted after themselves: the entry goes back to the two keys
-    and the verdict says why; a key typed then comes after them. All erased again, on an item typed with a slip."""
+    and the verdict says why, whole; a key typed then comes after them. All erased again, on an item typed with a
+    slip."""
     item = text(m, "lblItem")
     type_on_keypad(m, item[:2])
     wait_for("two keys typed", lambda: text(m, "txtEntry") == item[:2])
     xdotool("key", "--delay", "30", "shift+Home", "ctrl+c", "End", "ctrl+v")
     wait_for("the paste refused", lambda: text(m, "lblVerdict") == "貼り付けた文字は数えません。キーで打ってください。")
     assert text(m, "txtEntry") == item[:2], text(m, "txtEntry")
+    window = m.window(TITLE, extents=True)
+    check_unclipped(window, [element(m, "lblVerdict", window)])
     type_on_keypad(m, item[2])
     wait_for("typed on after the two keys", lambda: text(m, "txtEntry") == item[:3])
     type_on_keypad(m, "BBB")
