@@ -104,7 +104,6 @@ void LessonsWindow::open(platform::Focus focus, std::optional<Page> page) {
     coach::Coach& c = coach_;
     w.onEvent(+Id::tabPages, [&w, &page = page_, &t] { onPageClick(w, page, t); });
     platform::MessageBox& box = services_.messageBox;
-    // What begins a lesson first has a test under way stopped.
     // What begins a lesson or a round first has a test under way stopped, and leaves the other's items.
     for (const auto& begins : {std::pair{Id::lstLessons, &onLessonChosen},
                                std::pair{Id::cmdRetry, &onRetryClick}, std::pair{Id::cmdNext, &onNextClick}})
