@@ -37,8 +37,8 @@ std::string lower(std::string_view s) {
     return out;
 }
 
-// The option `argument` names, or nullptr; `looksLikeOne` says whether it has an option's form at all.
-const Option* find(std::string_view argument, bool windows, bool& looksLikeOne) {
+// The option `argument` names, or nullptr: ours are --name, and /name on Windows.
+const Option* find(std::string_view argument, bool windows) {
     std::string name;
     if (argument.starts_with("--")) {
         name = argument.substr(2);
@@ -47,11 +47,26 @@ const Option* find(std::string_view argument, bool windows, bool& looksLikeOne) 
         if (name == "?")
             name = "help";
     } else {
-        looksLikeOne = false;
         return nullptr;
     }
-    looksLikeOne = true;
     for (const Option& o : options)
+        if (o.name == name)
+            return &o;
+    return nullptr;
+}
+
+bool looksLikeOption(std::string_view argument, bool windows) {
+    return (argument.starts_with("-") && argument.size() > 1) || (windows && argument.starts_with("/"));
+}
+
+// The toolkit's option `argument` is, with one dash or two, a value after "=" allowed; nullptr for none.
+const platform::ToolkitOption* toolkitOption(std::string_view argument,
+                                             std::span<const platform::ToolkitOption> toolkit) {
+    if (!argument.starts_with("-"))
+        return nullptr;
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    const std::string_view name = argument.substr(0, argument.find('='));
+    for (const platform::ToolkitOption& o : toolkit)
         if (o.name == name)
             return &o;
     return nullptr;
@@ -59,13 +74,19 @@ const Option* find(std::string_view argument, bool windows, bool& looksLikeOne) 
 
 } // namespace
 
-Command parseCommand(const std::vector<std::string>& arguments, bool windows) {
+Command parseCommand(const std::vector<std::string>& arguments, bool windows,
+                     std::span<const platform::ToolkitOption> toolkit) {
     Command c;
-    for (const std::string& a : arguments) {
-        bool looksLikeOne = false;
-        const Option* o = find(a, windows, looksLikeOne);
-        if (!looksLikeOne) // a toolkit's option, or its value: the toolkit reads it
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (const platform::ToolkitOption* t = toolkitOption(a, toolkit)) {
+            if (t->takesValue && a.find('=') == std::string::npos)
+                ++i; // its value, which the toolkit reads too
             continue;
+        }
+        if (!looksLikeOption(a, windows)) // a plain argument, which no option of ours is
+            continue;
+        const Option* o = find(a, windows);
         if (!o) {
             c.action = Command::Action::Unknown;
             c.unknown = a;

@@ -2,8 +2,9 @@
 // What the program is asked for on its command line: to open the lessons, the test or the practice record
 // beside the practice window, or to say its usage or version and end. --lessons, --test and --record on
 // both systems; on Windows also /lessons, /test and /record, in any case, as Windows programs take them.
-// Arguments the toolkit takes for itself (Qt's -platform and the like) are not options of ours and are let
-// through; anything else that looks like an option is refused before any window opens.
+// Arguments the toolkit takes for itself (Qt's -platform and --platform, with their values) are not options
+// of ours and are let through; anything else that looks like an option, with one dash or two, is refused
+// before any window opens.
 
 #include "platform/application.h"
 
@@ -23,8 +24,10 @@ struct Command {
     std::string unknown;           // the first argument not understood
 };
 
-// `arguments` without the program's name; `windows`: the slash forms are options too.
-Command parseCommand(const std::vector<std::string>& arguments, bool windows);
+// `arguments` without the program's name; `windows`: the slash forms are options too; `toolkit`: the options
+// the toolkit reads itself (platform::toolkitOptions()).
+Command parseCommand(const std::vector<std::string>& arguments, bool windows,
+                     std::span<const platform::ToolkitOption> toolkit = {});
 
 // The usage, in Japanese: the options, one a line. `program` as the user types it.
 std::string helpText(std::string_view program, bool windows);

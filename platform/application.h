@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,15 @@ int run(int argc, char** argv, const Start& start);
 // The program's arguments in UTF-8, its own name left out (on Windows, as the command line spells them, not
 // in the ANSI code page).
 std::vector<std::string> commandLine(int argc, char** argv);
+
+// An option the toolkit reads from the command line itself, named without its dashes ("platform", "style"),
+// and whether the argument after it is its value. Qt takes each with one dash or two, and a value after "="
+// too; the Win32 API takes none.
+struct ToolkitOption {
+    std::string_view name;
+    bool takesValue;
+};
+std::span<const ToolkitOption> toolkitOptions();
 
 // A message for whoever started the program, before any window: on the terminal it was started from
 // (standard error for an error). On Windows an error, and a message from a start with no console (a

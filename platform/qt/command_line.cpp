@@ -22,6 +22,35 @@ void tellStarter(std::string_view text, bool error) {
     std::fflush(to);
 }
 
+// What QGuiApplication, QApplication and the xcb platform plugin read and take away from the arguments.
+std::span<const ToolkitOption> toolkitOptions() {
+    static constexpr ToolkitOption options[] = {
+        {"platform", true},
+        {"platformpluginpath", true},
+        {"platformtheme", true},
+        {"plugin", true},
+        {"qwindowgeometry", true},
+        {"qwindowtitle", true},
+        {"qwindowicon", true},
+        {"geometry", true},
+        {"title", true},
+        {"icon", true},
+        {"session", true},
+        {"display", true},
+        {"name", true},
+        {"style", true},
+        {"stylesheet", true},
+        {"qmljsdebugger", false},
+        {"reverse", false},
+        {"widgetcount", false},
+        {"sync", false},
+        {"testability", false},
+        {"nograb", false},
+        {"dograb", false},
+    };
+    return options;
+}
+
 void setTasks(std::vector<Task>) {}
 
 } // namespace platform

@@ -24,6 +24,8 @@ std::vector<std::string> commandLine(int argc, char**) {
     return out;
 }
 
+std::span<const ToolkitOption> toolkitOptions() { return {}; }
+
 namespace {
 
 // Writes to `h` if it leads somewhere: a console takes UTF-16, a pipe or a file UTF-8.

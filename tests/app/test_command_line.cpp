@@ -40,6 +40,17 @@ private slots:
         QTest::newRow("Qt's own options are Qt's")
             << V{"-platform", "offscreen", "--lessons", "-style", "fusion"} << false << Action::Run
             << O{Opening::Lessons} << "";
+        QTest::newRow("Qt's own options with two dashes, a value after = or none")
+            << V{"--platform", "offscreen", "--style=Fusion", "--reverse", "--test"} << false << Action::Run
+            << O{Opening::Test} << "";
+        QTest::newRow("the value of Qt's option is Qt's, whatever it looks like")
+            << V{"-qwindowtitle", "--record"} << false << Action::Run << none << "";
+        QTest::newRow("one dash, not Qt's") << V{"-bogus"} << false << Action::Unknown << none << "-bogus";
+        QTest::newRow("ours take two dashes")
+            << V{"-lessons"} << false << Action::Unknown << none << "-lessons";
+        QTest::newRow("a lone dash is no option") << V{"-"} << false << Action::Run << none << "";
+        QTest::newRow("Windows: no toolkit takes -platform")
+            << V{"-platform", "offscreen"} << true << Action::Unknown << none << "-platform";
         QTest::newRow("--help") << V{"--help"} << false << Action::Help << none << "";
         QTest::newRow("--version") << V{"--version"} << false << Action::Version << none << "";
         QTest::newRow("the first of --version and --help")
@@ -67,7 +78,10 @@ private slots:
         QFETCH(Action, action);
         QFETCH(std::vector<Opening>, openings);
         QFETCH(QString, unknown);
-        const Command c = app::parseCommand(arguments, windows);
+        // Qt's options on Linux, where this backend runs; none under the Win32 API.
+        const Command c = app::parseCommand(arguments, windows,
+                                            windows ? std::span<const platform::ToolkitOption>()
+                                                    : platform::toolkitOptions());
         QCOMPARE(c.action, action);
         if (action != Action::Unknown)
             QVERIFY(c.openings == openings);

@@ -1,8 +1,9 @@
 """End to end: the command line and the desktop entry's actions. `morvato --lessons`, `--test` and `--record`
 open the practice window and, beside it and active, the lessons window (on the page レッスン or 検定) or the
 practice record; each action of the installed desktop entry (right-click on the launcher) runs its Exec line
-and opens its window the same way. `--help` and `--version` print and end at once; an option not understood
-is said on standard error, and the program ends with status 2 before any window.
+and opens its window the same way. `--help` and `--version` print and end at once; Qt's own options pass
+with one dash or two; an option not understood is said on standard error, and the program ends with status 2
+before any window.
 
     test_command_line.py MORVATO    (MORVATO_DESKTOP_FILE: the desktop entry as built)"""
 
@@ -74,8 +75,15 @@ def help_and_version_print_and_end():
     assert shown.returncode == 0 and re.fullmatch(r"Morvato \d+\.\d+\.\d+\n", shown.stdout), shown
 
 
+def qt_options_pass_with_one_dash_or_two():
+    for args, (title, page) in ((["--platform", "xcb", "--style=Fusion", "--lessons"], OPENS["--lessons"]),
+                                (["-platform", "xcb", "--style", "Fusion", "--record"], OPENS["--record"])):
+        opened(args, title, page)
+        print("  %s: %s on %s" % (" ".join(args), title, page), flush=True)
+
+
 def an_unknown_option_is_refused():
-    for bad in ("--lesson", "--lessons=1", "--"):
+    for bad in ("--lesson", "--lessons=1", "--", "-bogus", "-lessons"):
         shown = subprocess.run([sys.argv[1], "--lessons", bad], capture_output=True, text=True, timeout=20)
         said = "知らないオプションです: %s\n「morvato --help」で使えるオプションを表示します。\n" % bad
         assert (shown.returncode, shown.stdout, shown.stderr) == (2, "", said), shown
@@ -86,5 +94,6 @@ if __name__ == "__main__":
         ("--lessons, --test and --record open their window beside the practice window", each_option_opens_its_window),
         ("the desktop entry's actions レッスン, 検定 and 練習の記録 open theirs", desktop_actions_open_their_windows),
         ("--help and --version print and end", help_and_version_print_and_end),
+        ("Qt's own options pass, with one dash or two", qt_options_pass_with_one_dash_or_two),
         ("an option not understood is said, and nothing opens", an_unknown_option_is_refused),
     ])
