@@ -59,6 +59,8 @@ void HistoryKeeper::turnOn() {
         return;
     storage_->settings.setValue(keepKey, "1");
     on_ = true;
+    for (const auto& [key, value] : runValues_)
+        storage_->settings.setValue(key, value);
     waitingText_ = std::exchange(run_, {}) + waitingText_;
     waiting_ += std::exchange(runLines_, 0);
     dropped_ += bound(waitingText_, waiting_, heldLines);
@@ -72,6 +74,7 @@ std::optional<std::string> HistoryKeeper::keptValue(std::string_view key) {
 }
 
 void HistoryKeeper::keepValue(std::string_view key, std::string_view value) {
+    runValues_.insert_or_assign(std::string(key), std::string(value));
     if (on())
         storage_->settings.setValue(key, value);
 }
@@ -110,8 +113,8 @@ void HistoryKeeper::answered(const Answered& a) {
                            a.started,
                            a.timeUp};
     // The keystrokes' line and the answer's go in one write, so that neither is ever kept without the other.
-    std::string line = a.keystrokes.empty() ? history::line(e)
-                                            : history::keystrokeLine(a.keystrokes) + history::line(e);
+    std::string line =
+        a.keystrokes.empty() ? history::line(e) : history::keystrokeLine(a.keystrokes) + history::line(e);
     if (!on()) { // held for the run, in case the user turns the history on later
         run_ += line;
         ++runLines_;

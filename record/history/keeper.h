@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,7 +52,8 @@ public:
     // An answer as it enters the record.
     void answered(const Answered& a);
     // A choice kept with the history (the coach's target): in the settings while the history is kept, and
-    // taken away with it when it is turned off; nothing is written otherwise.
+    // taken away with it when it is turned off; nothing is written otherwise. A choice made while the history
+    // is off lasts for the run, and goes into the settings when the history is turned on.
     std::optional<std::string> keptValue(std::string_view key);
     void keepValue(std::string_view key, std::string_view value);
     // Asks the disk to keep what was written.
@@ -86,7 +88,8 @@ private:
     platform::Storage* storage_;
     std::optional<bool> on_;
     std::string path_;
-    std::string run_; // the run's lines, for turning on later
+    std::string run_;                                           // the run's lines, for turning on later
+    std::map<std::string, std::string, std::less<>> runValues_; // the run's choices, for turning on later
     std::size_t runLines_ = 0;
     std::string waitingText_; // lines not yet written
     std::size_t waiting_ = 0, dropped_ = 0;

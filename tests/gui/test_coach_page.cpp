@@ -34,6 +34,15 @@ template <class Before> std::vector<std::string> typeRound(Program& p, Before ms
     return said;
 }
 
+// The target typed in its box over what it held.
+void typeTarget(Program& p, const char* target) {
+    p.page(1);
+    QWidget* box = p.child(Id::txtTarget);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, target);
+}
+
 // The speed the pad's text gives a key: "4 400 打鍵/分（…" -> 400.
 int speedSaid(const std::string& pad, char key) {
     const std::string from = std::string(pad.find(std::string(1, key) + " ") == 0 ? "" : "、") + key + " ";
@@ -89,7 +98,8 @@ private slots:
             times += said[i].find(news) != std::string::npos && (i == 0 || said[i] != said[i - 1]);
         QCOMPARE(times, 1);
         // The round's end still shows them, with what else moved.
-        QVERIFY2(p.text(Id::lblCoachNews).starts_with(news + "。ラウンド "), p.text(Id::lblCoachNews).c_str());
+        QVERIFY2(p.text(Id::lblCoachNews).starts_with(news + "。ラウンド "),
+                 p.text(Id::lblCoachNews).c_str());
     }
 
     // Every key at 100 a minute holds the next back at the first target of 150. 200 typed in the box lets
@@ -100,23 +110,41 @@ private slots:
         typeRound(p, [](char) { return 600; });
         QCOMPARE(p.coach.inPlay(), std::string("456"));
         QCOMPARE(p.text(Id::txtTarget), std::string("150"));
-        QWidget* box = p.child(Id::txtTarget);
-        const auto typeTarget = [&](const char* t) {
-            box->setFocus();
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(box, t);
-        };
-        typeTarget("200");
+        typeTarget(p, "200");
         QCOMPARE(p.coach.target(), 200);
         p.click(Id::cmdCoachRound);
         QCOMPARE(p.coach.inPlay(), std::string("456"));
-        typeTarget("90");
+        typeTarget(p, "90");
         QCOMPARE(p.coach.target(), 90);
         p.click(Id::cmdCoachRound);
         QCOMPARE(p.coach.inPlay(), std::string("456789"));
         const std::string news = "新しいキー: 7（人差し指）、8（中指）、9（薬指）";
-        QVERIFY2(p.text(Id::lblSpoken).starts_with("ラウンド 4。" + news + "。"), p.text(Id::lblSpoken).c_str());
+        QVERIFY2(p.text(Id::lblSpoken).starts_with("ラウンド 4。" + news + "。"),
+                 p.text(Id::lblSpoken).c_str());
         QCOMPARE(p.text(Id::lblCoachNews), news + "。");
+    }
+
+    // A target typed with the history off is kept once the history is turned on, and comes back at the next
+    // start; so do keys let in under a lower target that the figures alone would not let in now.
+    void choicesMadeBeforeTheHistoryComeBack() {
+        Program earlier;
+        typeTarget(earlier, "90");
+        typeRound(earlier, [](char) { return 600; }); // 100 a minute: over 90, so 7 8 9 come in
+        typeRound(earlier, [](char c) {
+            return std::string_view("789").find(c) != std::string_view::npos ? 800 : 600;
+        });
+        QCOMPARE(earlier.coach.inPlay(), std::string("456789")); // 7 8 9 at 75 a minute let no more in
+        typeTarget(earlier, "200");
+        QVERIFY(earlier.services.settings.values.empty()); // nothing written while the history is off
+        earlier.keeper.turnOn();
+        earlier.keeper.flush();
+
+        Program next(earlier.services.files.files);
+        next.services.settings.values = earlier.services.settings.values;
+        next.keeper.turnOn(); // as a start with the history kept reads it
+        QCOMPARE(next.text(Id::txtTarget), std::string("200"));
+        QCOMPARE(next.coach.target(), 200);
+        QCOMPARE(next.coach.inPlay(), std::string("456789"));
     }
 
     // With the history kept: every answer a line of おまかせ after its keystrokes, the target a setting; the
@@ -124,10 +152,7 @@ private slots:
     void keptProgressComesBack() {
         Program earlier;
         earlier.keeper.turnOn();
-        QWidget* box = earlier.child(Id::txtTarget);
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, "120");
+        typeTarget(earlier, "120");
         for (int round = 0; round < 4 && earlier.coach.inPlay().size() == 3; ++round)
             typeRound(earlier, [](char) { return 150; });
         QCOMPARE(earlier.coach.inPlay(), std::string("456789"));

@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,7 @@ private slots:
     void aFileDeletedMidRunIsMadeAgain();
     void flushedWithinTenSecondsAndAtTheEnd();
     void turnedOffKeepsOrDeletes();
+    void aChoiceIsKeptWithTheHistoryAndGoesWithIt();
     void aSecondRunFindsTheChoiceAndTheDays();
     void tooManyWaitingLetsTheOldestGo();
     void anAnswersKeystrokesGoAndStayWithIt();
@@ -185,6 +187,27 @@ void TestHistoryKeeper::turnedOffKeepsOrDeletes() {
     k.keeper.turnOff(true);
     QVERIFY(k.services.files.files.empty());
     QVERIFY(k.services.settings.values.empty());
+}
+
+// The coach's target chosen before the history is on lasts for the run and is kept once it is turned on;
+// turned off, no trace of it stays in the settings, and turned on again in the same run it is kept again.
+void TestHistoryKeeper::aChoiceIsKeptWithTheHistoryAndGoesWithIt() {
+    const std::string target(HistoryKeeper::coachTargetKey);
+    Keeping k;
+    k.keeper.keepValue(target, "200");
+    QVERIFY(k.services.settings.values.empty());
+    QCOMPARE(k.keeper.keptValue(target), std::nullopt);
+    k.keeper.turnOn();
+    QCOMPARE(k.services.settings.values,
+             (std::map<std::string, std::string, std::less<>>{{"history/keep", "1"}, {target, "200"}}));
+    k.keeper.keepValue(target, "180");
+    QCOMPARE(k.services.settings.values[target], std::string("180"));
+    k.keeper.turnOff(false);
+    QVERIFY(k.services.settings.values.empty());
+    k.keeper.turnOn();
+    QCOMPARE(k.services.settings.values[target], std::string("180"));
+    HistoryKeeper next(k.services.seam); // the next start
+    QCOMPARE(next.keptValue(target), std::optional<std::string>("180"));
 }
 
 void TestHistoryKeeper::aSecondRunFindsTheChoiceAndTheDays() {
