@@ -51,8 +51,9 @@ template <typename T> struct Released {
     }
 };
 
-// Whether this copy of the program is the one the installer put in place.
-bool installed(const std::wstring& exe) {
+} // namespace
+
+bool win32::installedCopy(const std::wstring& exe) {
     win32::Win32Settings settings; // reads, and never makes, the key
     const std::optional<std::string> folder = settings.value("InstallFolder");
     if (!folder || folder->empty())
@@ -65,6 +66,8 @@ bool installed(const std::wstring& exe) {
            CompareStringOrdinal(exe.c_str(), static_cast<int>(slash + 1), expected.c_str(),
                                 static_cast<int>(expected.size()), TRUE) == CSTR_EQUAL;
 }
+
+namespace {
 
 void setList(const Ole32& ole, const std::vector<Task>& tasks, const std::wstring& exe) {
     Released<ICustomDestinationList> list;
@@ -94,7 +97,7 @@ DWORD WINAPI setInBackground(void* given) {
     const std::unique_ptr<std::vector<Task>> tasks(static_cast<std::vector<Task>*>(given));
     wchar_t path[MAX_PATH * 2] = {};
     const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH * 2);
-    if (n == 0 || n >= MAX_PATH * 2 || !installed(std::wstring(path, n)))
+    if (n == 0 || n >= MAX_PATH * 2 || !win32::installedCopy(std::wstring(path, n)))
         return 0;
     const Ole32 ole;
     if (!ole.loaded() || FAILED(ole.initialize(nullptr, COINIT_APARTMENTTHREADED)))

@@ -16,4 +16,8 @@ namespace platform::win32 {
 // thread; the caller releases the link.
 IShellLinkW* taskLink(const std::wstring& exe, const Task& task);
 
+// Whether `exe` (a full path) is the copy the installer put in place, in the folder it noted under
+// HKCU\Software\Morvato (InstallFolder), in any case: only that copy sets the taskbar's tasks.
+bool installedCopy(const std::wstring& exe);
+
 } // namespace platform::win32

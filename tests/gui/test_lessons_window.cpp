@@ -22,8 +22,8 @@
 #include <vector>
 
 using lessons::Id;
-using platform::toQString;
 using lessons_program::Program;
+using platform::toQString;
 
 class LessonsWindowTest : public QObject {
     Q_OBJECT
@@ -48,11 +48,16 @@ private slots:
                 clocks.push_back(p.text(Id::lblClock));
         }
         const std::vector<std::string> expected = {
-            "残り 10秒", "練習はここまでです。本番まで 3",
-            "2",         "1",
-            "残り 4分",  "残り 3分",
-            "残り 2分",  "残り 1分",
-            "残り 10秒", "検定が終わりました。文字数 0、正答数/解答数 0/0、打鍵/分 0、級（目安） D、打鍵の正確さ —",
+            "残り 10秒",
+            "練習はここまでです。本番まで 3",
+            "2",
+            "1",
+            "残り 4分",
+            "残り 3分",
+            "残り 2分",
+            "残り 1分",
+            "残り 10秒",
+            "検定が終わりました。文字数 0、正答数/解答数 0/0、打鍵/分 0、級（目安） D、打鍵の正確さ —",
         };
         QCOMPARE(heard, expected);
         std::vector<std::string> shown;
@@ -190,9 +195,19 @@ private slots:
         QVERIFY2(first().starts_with("1. ホームポジション（4 5 6）　合格 "), first().c_str());
     }
 
-    // An Enter on an empty entry (a double tap, a bouncing key) answers nothing, in a lesson or in a test.
+    // An Enter on an empty entry (a double tap, a bouncing key) answers nothing, in a lesson, in a round of
+    // おまかせ or in a test.
     void anEmptyEnterAnswersNothing() {
         Program p;
+        p.page(1);
+        p.click(Id::cmdCoachRound);
+        const std::string coachItem = p.text(Id::lblItem);
+        p.answer("");
+        QCOMPARE(p.text(Id::lblProgress), std::string("1/20"));
+        QCOMPARE(p.text(Id::lblItem), coachItem);
+        QCOMPARE(p.text(Id::lblVerdict), std::string());
+        QCOMPARE(p.coach.score().answers, 0);
+
         p.beginLesson(1);
         const std::string item = p.text(Id::lblItem);
         p.answer("");

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 using lessons::coach::Coach;
 
@@ -21,7 +22,11 @@ struct Typist {
     Coach coach{s.clock, rec, keeper, 0x636f616368};
     std::function<int(char)> msBefore; // the time before each key, Enter 100 ms after the last
 
-    // A round typed right; the keys it let in, in order.
+    // Every so many keys, a wrong key first, put right with Backspace: a slip at its place. 0: none.
+    int slipEvery = 0;
+    int keysTyped = 0;
+
+    // A round typed right, each slip put right; the keys it let in, in order.
     std::string typeRound() {
         coach.beginRound();
         std::string added;
@@ -29,6 +34,13 @@ struct Typist {
             const std::string item = coach.item();
             s.clock.advance(1000); // reading, which no key's speed counts
             for (std::size_t n = 0; n < item.size(); ++n) {
+                if (slipEvery > 0 && ++keysTyped % slipEvery == 0) {
+                    const char wrong = item[n] == coach.inPlay()[0] ? coach.inPlay()[1] : coach.inPlay()[0];
+                    s.clock.advance(msBefore(item[n]));
+                    coach.typed(item.substr(0, n) + wrong);
+                    s.clock.advance(msBefore(item[n]));
+                    coach.typed(item.substr(0, n)); // Backspace
+                }
                 s.clock.advance(msBefore(item[n]));
                 coach.typed(item.substr(0, n + 1));
             }
@@ -82,6 +94,69 @@ private slots:
         QVERIFY2(holding >= 10, std::to_string(holding).c_str());
         for (const lessons::coach::Standing& s : t.coach.standings())
             QCOMPARE(s.met, s.key != '8');
+    }
+
+    // Fast enough, but one key in five a slip put right: about 80 % accuracy holds the next keys back
+    // however many rounds are typed, and the pad's figures say why.
+    void aFastButInaccurateTypistIsHeldBack() {
+        Typist t;
+        t.msBefore = [](char) { return 150; }; // 400 a minute, far over the target of 150
+        t.slipEvery = 5;
+        for (int round = 0; round < 6; ++round)
+            QCOMPARE(t.typeRound(), std::string());
+        QCOMPARE(t.coach.inPlay(), std::string("456"));
+        for (const lessons::coach::Standing& s : t.coach.standings()) {
+            QVERIFY(s.figure.right >= 20);
+            QVERIFY(*s.figure.perMinute >= 150);
+            QVERIFY2(*s.figure.accuracyPermille < 950, std::to_string(*s.figure.accuracyPermille).c_str());
+            QVERIFY(!s.met);
+        }
+        t.slipEvery = 0; // typed exactly from now on: the accuracy climbs back over 95 %, and 7 8 9 come
+        std::string added;
+        for (int round = 0; round < 40 && added.empty(); ++round)
+            added = t.typeRound();
+        QCOMPARE(added.substr(0, 3), std::string("789"));
+    }
+
+    // Among keys equally far from their goal, the one with fewer right keystrokes is the focus, then the
+    // earlier in the order: a key that has just come in is drilled before one typed often.
+    void theFocusAmongEqualsIsTheLeastTyped_data() {
+        QTest::addColumn<QString>("typed"); // items fed 200 ms a key, separated by spaces
+        QTest::addColumn<char>("focus");
+        QTest::newRow("nothing typed: the first key") << "" << '4';
+        QTest::newRow("none judged yet: the least typed") << "4444444444 55555 666666666666666" << '5';
+        QTest::newRow("none judged yet, two as little: the earlier") << "44444 66666 555555555" << '4';
+        QTest::newRow("judged, all alike: the least typed")
+            << "4444444444 4444444444 4444444444 5555555555 5555555555 55555 6666666666 6666666666 6" << '6';
+    }
+    void theFocusAmongEqualsIsTheLeastTyped() {
+        QFETCH(QString, typed);
+        QFETCH(char, focus);
+        Typist t;
+        for (const QString& item : typed.split(' ', Qt::SkipEmptyParts))
+            t.feed(item.toStdString(), 200);
+        QCOMPARE(t.coach.focus(), focus);
+    }
+
+    // Every other item holds the focus key, whatever else it holds: with all fifteen keys in play an item
+    // drawn without it would seldom hold it by chance.
+    void everyOtherItemHoldsTheFocusKey() {
+        Typist t;
+        t.coach.restore("*");
+        QCOMPARE(t.coach.inPlay().size(), std::size_t{15});
+        for (int round = 0; round < 10; ++round) {
+            t.coach.beginRound();
+            const std::vector<std::string>& items = t.coach.round();
+            int holding = 0;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const bool holds = items[i].find(t.coach.roundFocus()) != std::string::npos;
+                holding += holds;
+                if (i % 2 == 1) // of each two items in a row, one at least
+                    QVERIFY2(holds || items[i - 1].find(t.coach.roundFocus()) != std::string::npos,
+                             (items[i - 1] + " " + items[i]).c_str());
+            }
+            QVERIFY(holding >= 10);
+        }
     }
 
     void aKeyWithTooFewKeystrokesHoldsTheNextBack() {

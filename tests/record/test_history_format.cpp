@@ -109,6 +109,9 @@ void TestHistoryFormat::answerLineRoundTrip_data() {
     timeUp.timeUp = true;
     QTest::newRow("a test's item on screen when its time ran out")
         << timeUp << tokyoText + "\t検定5分\t03-1234-5678\t03-12\t2400\t6\t時間切れ\t" + beganText + "\n";
+    QTest::newRow("the coach's answer")
+        << Entry{tokyo, Activity{Activity::Kind::Coach, 0}, "4789", "4798", 2100, 5, false, began}
+        << tokyoText + "\tおまかせ\t4789\t4798\t2100\t5\t不正解\t" + beganText + "\n";
     QTest::newRow("a one-minute test")
         << Entry{tokyo, Activity{Activity::Kind::Test, 1}, "0.75", "0.75", 2000, 5, true, began}
         << tokyoText + "\t検定1分\t0.75\t0.75\t2000\t5\t正解\t" + beganText + "\n";

@@ -172,6 +172,9 @@ void TestKeystrokes::keptAsALineOfItsOwn() {
     const Keystrokes minus{{300, '-'}, {500, '?'}, {600, '+'}, {700, 'E'}};
     QCOMPARE(keystrokeLine(minus), std::string("打鍵\t\\-300 ?200 +100 E100\n"));
     QCOMPARE(parseKeystrokes(keystrokeLine(minus)), std::optional<Keystrokes>(minus));
+    const Keystrokes plus{{300, '+'}, {450, '-'}, {600, 'E'}};
+    QCOMPARE(keystrokeLine(plus), std::string("打鍵\t\\+300 -150 E150\n"));
+    QCOMPARE(parseKeystrokes(keystrokeLine(plus)), std::optional<Keystrokes>(plus));
     QCOMPARE(parseKeystrokes("打鍵\t5120 E80\r\n"),
              std::optional<Keystrokes>(Keystrokes{{120, '5'}, {200, 'E'}}));
     QVERIFY(!record::history::parse(keystrokeLine(typed)));

@@ -1,7 +1,8 @@
 // The taskbar button's tasks as Morvato.exe hands them to the shell: for each task, the shell link the Win32
 // backend makes, read back through the shell's own interfaces (target, arguments, icon, tooltip and the title
 // the list shows), one JSON object a line. Then whether this system keeps jump lists at all: "destination
-// list" and the result of beginning one. Run under Wine by test_jump_list.py with the path the links name.
+// list" and the result of beginning one. Run under Wine by test_jump_list.py with the path the links name; or
+// with --installed and paths, whether the backend takes each for the copy the installer put in place.
 
 #include "platform/win32/jump_list.h"
 #include "app/command_line.h"
@@ -51,8 +52,14 @@ std::string described(IShellLinkW* link) {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    // --installed PATH...: for each path, whether the backend takes it for the installed copy.
+    if (argc >= 2 && std::wstring(argv[1]) == L"--installed") {
+        for (int i = 2; i < argc; ++i)
+            std::printf("%s\n", platform::win32::installedCopy(argv[i]) ? "installed" : "not installed");
+        return 0;
+    }
     if (argc != 2) {
-        std::fputs("jump_list.exe EXE_PATH\n", stderr);
+        std::fputs("jump_list.exe EXE_PATH | --installed PATH...\n", stderr);
         return 2;
     }
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))

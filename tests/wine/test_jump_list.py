@@ -63,8 +63,33 @@ def each_link_opens_its_window(got):
             m.kill()
 
 
+def only_the_installed_copy_counts():
+    """The copy whose folder the installer noted under HKCU\\Software\\Morvato is the installed one, in any case;
+    a copy anywhere else (a zip unpacked, a subfolder, a folder whose name only begins the same) is not, and
+    with nothing noted no copy is."""
+    def answers(*paths):
+        run = subprocess.run(["wine", sys.argv[3], "--installed", *paths], env=winharness.WINE.env,
+                             stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=120)
+        assert run.returncode == 0, (run.returncode, run.stdout, run.stderr)
+        return run.stdout.splitlines()
+
+    installed = r"C:\users\me\AppData\Local\Programs\Morvato\Morvato.exe"
+    elsewhere = [r"Z:\tmp\Morvato-1.0.0-win64\Morvato.exe",
+                 r"C:\users\me\AppData\Local\Programs\Morvato\old\Morvato.exe",
+                 r"C:\users\me\AppData\Local\Programs\Morvato2\Morvato.exe"]
+    assert answers(installed, *elsewhere) == ["not installed"] * 4
+    for noted in ("C:\\users\\me\\AppData\\Local\\Programs\\Morvato\\",
+                  r"c:\Users\ME\appdata\local\programs\morvato"):
+        winharness.WINE.run("wine", "reg", "add", r"HKCU\Software\Morvato", "/v", "InstallFolder", "/t", "REG_SZ",
+                            "/d", noted, "/f")
+        got = answers(installed, *elsewhere)
+        assert got == ["installed"] + ["not installed"] * 3, (noted, got)
+    winharness.WINE.run("wine", "reg", "delete", r"HKCU\Software\Morvato", "/f")
+
+
 if __name__ == "__main__":
     winharness.run_cases([
         ("each task is a shell link to Morvato.exe with its option, icon, tooltip and title", links),
         ("each task's command line opens its window beside the practice window", each_link_opens_its_window),
+        ("only the copy the installer put in place sets the tasks", only_the_installed_copy_counts),
     ])
