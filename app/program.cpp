@@ -6,7 +6,7 @@ Program::Program(platform::Services& s, std::uint64_t seed)
     : about(s.timers), drill(record.slips(), drillRandom), keeper(s), tracker(s.clock, record),
       recordWindow_(s, record, drill, keeper), tutor(s.clock, record, keeper, seed),
       examiner(s.clock, s.timers, record, keeper, seed + 1), coach(s.clock, record, keeper, seed + 2),
-      lessonsWindow_(s, tutor, examiner, coach),
+      choices(keeper), lessonsWindow_(s, tutor, examiner, coach, choices),
       end(s.processEnd, keeper), practiceServices{s.messageBox, s.random,    end,      s.timers,
                                                   s.clock,      s.clipboard, s.storage},
       form1(practiceServices, [this] { about.open(); },
@@ -17,6 +17,8 @@ Program::Program(platform::Services& s, std::uint64_t seed)
     examiner.answered = [this] { recordWindow_.refresh(); };
     coach.answered = [this] { recordWindow_.refresh(); };
     tracker.answered = [this](const record::Tracker::Answered& a) { keeper.answered(a); };
+    recordWindow_.hand = [this] { return choices.hand(); };
+    lessonsWindow_.choicesChanged = [this] { recordWindow_.refresh(); }; // the fingers of 苦手なキー
     keeper.changed = [this] {
         recordWindow_.refreshHistory();
         readHistory(); // turned on: earlier runs' passes, tests and keys join this run's

@@ -7,6 +7,7 @@
 
 #include "about/about.h"
 #include "app/command_line.h"
+#include "lessons/choices.h"
 #include "lessons/exam/examiner.h"
 #include "lessons/lessons_window.h"
 #include "lessons/tutor.h"
@@ -65,6 +66,7 @@ private:
     lessons::Tutor tutor;
     lessons::Examiner examiner;
     lessons::coach::Coach coach;
+    lessons::Choices choices;
     lessons::LessonsWindow lessonsWindow_;
     EndAfterFlush end;
     platform::Services practiceServices;

@@ -18,8 +18,6 @@ namespace {
 constexpr int margin = 6 * px, gap = 3 * px, keyW = 56 * px, keyH = 34 * px, legendGap = 20 * px,
               legendRow = 18 * px, outline = 3; // pixels of the next key's outline
 
-constexpr std::array<std::string_view, practice::keypad::fingerCount> names = {"人差し指", "中指", "薬指",
-                                                                               "親指", "小指"};
 constexpr std::array<std::string_view, practice::keypad::fingerCount> marks = {"人", "中", "薬", "親", "小"};
 // The legend in the order of the hand, from the index finger out.
 constexpr std::array<Finger, practice::keypad::fingerCount> handOrder = {
@@ -52,10 +50,10 @@ Next nextOf(std::string_view item, std::string_view entry) {
     return key ? Next{Next::Kind::Key, *key} : Next{Next::Kind::Correct, {}};
 }
 
-std::string_view fingerName(Finger f) { return names[static_cast<std::size_t>(f)]; }
 std::string_view fingerMark(Finger f) { return marks[static_cast<std::size_t>(f)]; }
 
-platform::Drawing drawGuide(const std::optional<Next>& next, int width, int height, char focus) {
+platform::Drawing drawGuide(const std::optional<Next>& next, int width, int height, char focus,
+                            practice::keypad::Hand hand) {
     platform::Drawing d;
     auto& s = d.shapes;
     const int padW = practice::keypad::gridColumns * keyW + (practice::keypad::gridColumns - 1) * gap;
@@ -74,10 +72,12 @@ platform::Drawing drawGuide(const std::optional<Next>& next, int width, int heig
         // The key's label above its middle, the finger's mark below it, and between them on 5 its bump.
         const int middle = x + w / px / 2 * px, centre = y + h / px / 2 * px;
         s.push_back(text(Ink::OnShade, level, middle, centre - 8 * px, std::string(k.label)));
-        s.push_back(text(Ink::OnShade, level, middle, centre + 8 * px, std::string(fingerMark(k.finger))));
+        s.push_back(
+            text(Ink::OnShade, level, middle, centre + 8 * px, std::string(fingerMark(k.fingerOf(hand)))));
         if (focus && k.types == focus) { // the coach's focus key: a dotted frame inside its edge
             const int a = x + 3 * px, b = y + 3 * px, r = x + w - 4 * px, u = y + h - 4 * px;
-            for (const auto& [x1, y1, x2, y2] : {std::array{a, b, r, b}, {a, u, r, u}, {a, b, a, u}, {r, b, r, u}})
+            for (const auto& [x1, y1, x2, y2] :
+                 {std::array{a, b, r, b}, {a, u, r, u}, {a, b, a, u}, {r, b, r, u}})
                 s.push_back({Shape::Kind::DashedLine, Ink::Text, x1, y1, x2 - x1, y2 - y1});
         }
         if (k.label == "5") { // found by touch: the home row
@@ -89,7 +89,9 @@ platform::Drawing drawGuide(const std::optional<Next>& next, int width, int heig
     // The legend: each finger's mark and name, in the order of the hand.
     const int lx = left + padW + legendGap;
     if (lx < width) {
-        s.push_back(text(Ink::Text, 0, lx, top + legendRow / 2, "指の印", Align::Left));
+        const bool left = hand == practice::keypad::Hand::Left; // said, as the hand is the unusual one
+        s.push_back(
+            text(Ink::Text, 0, lx, top + legendRow / 2, left ? "左手の指の印" : "指の印", Align::Left));
         for (std::size_t i = 0; i < handOrder.size(); ++i) {
             const int y = top + static_cast<int>(i + 1) * legendRow + legendRow / 2;
             s.push_back(text(Ink::Text, 0, lx, y, std::string(fingerMark(handOrder[i])), Align::Left));
@@ -100,13 +102,18 @@ platform::Drawing drawGuide(const std::optional<Next>& next, int width, int heig
     return d;
 }
 
-std::string describeGuide(const std::optional<Next>& next) {
+std::string keyWithFinger(char key, practice::keypad::Hand hand) {
+    const auto k = practice::keypad::keyTyping(key);
+    return std::string(1, key) + "（" + std::string(k ? fingerName(k->fingerOf(hand)) : "") + "）";
+}
+
+std::string describeGuide(const std::optional<Next>& next, practice::keypad::Hand hand) {
     if (!next)
         return "キーの案内: レッスンを始めると、次に打つキーと打つ指を示します";
     if (next->kind == Next::Kind::Correct)
         return "打ち間違いがあります。BackSpace キーで消してください";
-    return "次のキー: " + std::string(next->key.label) + "（" + std::string(fingerName(next->key.finger)) +
-           "）";
+    return "次のキー: " + std::string(next->key.label) + "（" +
+           std::string(fingerName(next->key.fingerOf(hand))) + "）";
 }
 
 } // namespace lessons

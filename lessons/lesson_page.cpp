@@ -53,7 +53,7 @@ void beginLesson(platform::Window& w, Tutor& t, int lesson) {
     t.begin(lesson);
     const Run& r = *t.run();
     w.setText(+Id::lblLesson, titleText(*r.lesson));
-    w.setText(+Id::lblTip, r.lesson->tip);
+    showTip(w, t);
     w.setVisible(+Id::cmdRetry, true);
     w.setVisible(+Id::cmdNext, true);
     showEntry(w, true);
@@ -70,13 +70,26 @@ void onLessonChosen(platform::Window& w, Tutor& t) {
         beginLesson(w, t, chosen + 1);
 }
 
-void onLessonAnswer(platform::Window& w, Tutor& t) {
+void showTip(platform::Window& w, const Tutor& t) {
+    const practice::keypad::Hand hand = handOf(w);
+    if (t.last() > 0)
+        w.setText(+Id::lblTip, lesson(t.last()).tipFor(hand));
+    else
+        w.setText(+Id::lblTip, hand == practice::keypad::Hand::Left ? text::homeTipLeft : text::homeTip);
+}
+
+void onLessonAnswer(platform::Window& w, Tutor& t, platform::Sounds* sounds) {
     // An empty entry (a double tap, a bouncing key) answers nothing.
     if (!t.run() || t.run()->done() || w.text(+Id::txtEntry).empty())
         return;
     const std::string due = t.run()->item();
     const bool correct = t.answer(w.text(+Id::txtEntry));
     const Run& r = *t.run();
+    // One sound an answer: a lesson passed, else a wrong answer.
+    if (r.done() && passes(*r.lesson, r.score))
+        signal(w, sounds, platform::Sound::Done);
+    else if (!correct)
+        signal(w, sounds, platform::Sound::Wrong);
     const std::string verdict = verdictText(correct, due);
     w.setText(+Id::lblVerdict, verdict);
     w.setText(+Id::lblFigures, runningText(r.score));

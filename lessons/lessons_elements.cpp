@@ -25,7 +25,7 @@ constexpr Element with(Element e, unsigned flags) {
 
 // clang-format off
 constexpr std::array<Element, elementCount> rows{{
-    tabs("tabPages", 120, 60, 10560, 420, text::pageTabs, 19),
+    tabs("tabPages", 120, 60, 10560, 420, text::pageTabs, 21),
 
     label("lblLessons", leftX, pageTop + 120, leftW, labelH, text::lessons),
     withName(list("lstLessons", leftX, pageTop + 420, leftW, 2820, "", true, 0), text::lessons),
@@ -76,8 +76,8 @@ constexpr std::array<Element, elementCount> rows{{
     withName(label("lblItem", rightX + 840, pageTop + 690, rightW - 840, 600, "", true, Border, {"", 20}),
              text::item, "lblItem"),
     label("lblEntry", rightX, pageTop + 1440, 600, labelH, text::entry, false),
-    withName(textBox("txtEntry", rightX + 600, pageTop + 1425, 3360, 300, "", false, 6), text::entry,
-             "lblSpoken"),
+    withName(textBox("txtEntry", rightX + 600, pageTop + 1425, 3360, 300, "", false, 6, KeypadOnly),
+             text::entry, "lblSpoken"),
     button("cmdOK", rightX + 4080, pageTop + 1395, 1200, 375, "OK", false, 7, Default),
     label("lblFigures", rightX, pageTop + 1920, rightW, labelH, ""),
     // Both said through lblSpoken, which says the verdict with the next item: announced here too, they
@@ -86,11 +86,14 @@ constexpr std::array<Element, elementCount> rows{{
     hidden(label("lblNumLock", rightX, pageTop + 2640, rightW, 510, text::numLock)),
     withName(chart("picGuide", rightX, pageTop + 3240, rightW, 2880, 8), text::guideName),
     checkBox("chkGuide", leftX, pageTop + 5820, leftW, 300, text::guide, true, 9),
+    // The learner's choices, beside 閉じる on every page: lasting for the run, and kept with a history.
+    checkBox("chkLeftHand", rightX, pageTop + 6750, 1800, 300, text::leftHand, true, 18),
+    checkBox("chkSound", rightX + 1920, pageTop + 6750, 1920, 300, text::sounds, true, 19),
     // What a screen reader says as each item comes: the last verdict, the item, the key to begin with; and
     // the Num Lock warning, the time left, the result. It describes the entry box too, so the item is heard
     // again with the box.
     hidden(with(label("lblSpoken", rightX, pageTop + 2280, rightW, labelH, ""), Announce)),
-    button("cmdClose", 9360, pageTop + 6720, 1320, 375, "閉じる", true, 18, Cancel),
+    button("cmdClose", 9360, pageTop + 6720, 1320, 375, "閉じる", true, 20, Cancel),
 }};
 // clang-format on
 

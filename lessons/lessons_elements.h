@@ -2,13 +2,13 @@
 // The lessons window's element table: a tab strip over three pages, レッスン, おまかせ and 検定. On the right
 // of both, what is being typed: the item (問題) in large type with its number, the entry box (入力) with its
 // OK button, the running figures, the last item's verdict, the warning that Num Lock is off, and the key
-// guide; at the bottom the guide's check box and 閉じる. The page レッスン adds on the left the list of
-// lessons and a tip, above the item the lesson's title, and at the bottom the result (結果) with もう一度 and
-// 次のレッスンへ. The page 検定 adds the buttons that begin a test, what it is, its result and grade with
-// its keystroke accuracy beside them, and above the item the time left. The page おまかせ adds the button
-// that begins a round, the target speed, what the coach does, the focus key, each key's speed on a pad, and
-// what the last round moved; above the item, the round and the keys in play. Rows sit at the index of their
-// Id.
+// guide; at the bottom the guide's check box, the hand and the sounds' check boxes and 閉じる. The page
+// レッスン adds on the left the list of lessons and a tip, above the item the lesson's title, and at the
+// bottom the result (結果) with もう一度 and 次のレッスンへ. The page 検定 adds the buttons that begin a
+// test, what it is, its result and grade with its keystroke accuracy beside them, and above the item the time
+// left. The page おまかせ adds the button that begins a round, the target speed, what the coach does, the
+// focus key, each key's speed on a pad, and what the last round moved; above the item, the round and the keys
+// in play. Rows sit at the index of their Id.
 
 #include "platform/element_table.h"
 
@@ -29,7 +29,7 @@ namespace lessons {
     X(cmdCoachRound) X(lblTarget) X(txtTarget) X(lblTargetUnit) X(lblCoachAbout) X(lblFocus) X(picKeys) X(lblCoachNews)      \
     X(lblCoachTitle)                                                                                         \
     X(lblProgress) X(lblItem) X(lblEntry) X(txtEntry) X(cmdOK) X(lblFigures) X(lblVerdict) X(lblNumLock)   \
-    X(picGuide) X(chkGuide) X(lblSpoken) X(cmdClose)
+    X(picGuide) X(chkGuide) X(chkLeftHand) X(chkSound) X(lblSpoken) X(cmdClose)
 
 MORVATO_DECLARE_ELEMENT_IDS(MORVATO_FRMLESSONS_ELEMENTS)
 // clang-format on
@@ -48,9 +48,15 @@ inline constexpr std::string_view title = "Morvatoのレッスン";
 inline constexpr std::string_view pageTabs = "レッスン\tおまかせ\t検定";
 inline constexpr std::string_view lessons = "レッスン";
 inline constexpr std::string_view guide = "キーの案内を表示する(&G)";
+inline constexpr std::string_view leftHand = "左手で打つ(&H)";
+inline constexpr std::string_view sounds = "音で知らせる(&U)";
 // Before a lesson, where the hand rests.
 inline constexpr std::string_view homeTip =
     "テンキーの 5 には小さな突起があります。右手の中指をそこに置き、人差し指を 4、薬指を 6 "
+    "に置くのがホームポジ"
+    "ションです。それぞれのキーを打つ指は、キーの案内に印で示しています。";
+inline constexpr std::string_view homeTipLeft =
+    "テンキーの 5 には小さな突起があります。左手の中指をそこに置き、薬指を 4、人差し指を 6 "
     "に置くのがホームポジ"
     "ションです。それぞれのキーを打つ指は、キーの案内に印で示しています。";
 inline constexpr std::string_view choose =
@@ -87,10 +93,12 @@ inline constexpr std::string_view targetName = "目標の速さ（打鍵/分）"
 inline constexpr std::string_view perMinute = "打鍵/分";
 inline constexpr std::string_view coachAbout =
     "4 5 6 から始めて、打てるようになったキーの次のキーを加えます。どのキーも 20 回以上正しく打ち、目標の速"
-    "さと正確さ 95% に届くと、次のキーが加わります。問題の半分は、いちばん目標から遠いキー（集中するキー）を含み"
+    "さと正確さ 95% "
+    "に届くと、次のキーが加わります。問題の半分は、いちばん目標から遠いキー（集中するキー）を含み"
     "ます。1 ラウンドは 20 問です。キーの棒は速さで、斜線の棒は正確さが 95% に届いていないキーです。";
 inline constexpr std::string_view keysName = "キーごとの速さ";
 inline constexpr std::string_view keysOnly = "貼り付けた文字は数えません。キーで打ってください。";
+inline constexpr std::string_view padOnly = "テンキーで打ってください（上の段の数字キーは数えません）";
 inline constexpr std::string_view numLock =
     "Num Lock がオフです。テンキーの数字が入力されません。Num Lock キーを押してオンにしてください。";
 } // namespace text

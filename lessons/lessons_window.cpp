@@ -24,26 +24,49 @@ void onPageClick(platform::Window& w, Page& shown, const Tutor& t) {
     showPage(w, shown, t);
 }
 
-void onAnswerClick(platform::Window& w, Tutor& t, Examiner& e, coach::Coach& c) {
+void onAnswerClick(platform::Window& w, Tutor& t, Examiner& e, coach::Coach& c, platform::Sounds* sounds) {
     if (e.phase() != Examiner::Phase::Idle)
-        onExamAnswer(w, e);
+        onExamAnswer(w, e, sounds);
     else if (c.underWay())
-        coach::onCoachAnswer(w, c);
+        coach::onCoachAnswer(w, c, sounds);
     else
-        onLessonAnswer(w, t);
+        onLessonAnswer(w, t, sounds);
 }
 
-void onEntryChange(platform::Window& w, Tutor& t, Examiner& e, coach::Coach& c) {
+void onEntryChange(platform::Window& w, Tutor& t, Examiner& e, coach::Coach& c, platform::Sounds* sounds) {
     const std::string entry = w.text(+Id::txtEntry);
-    const std::optional<std::string> back = e.phase() != Examiner::Phase::Idle ? e.typed(entry)
-                                            : c.underWay()                     ? c.typed(entry)
-                                                                               : t.typed(entry);
-    if (back) { // pasted or dropped: only keys are practice
-        w.setText(+Id::txtEntry, *back);
+    const record::Typed typed = e.phase() != Examiner::Phase::Idle ? e.typed(entry)
+                                : c.underWay()                     ? c.typed(entry)
+                                                                   : t.typed(entry);
+    if (typed.refused) { // pasted or dropped: only keys are practice
+        w.setText(+Id::txtEntry, *typed.refused);
         w.setText(+Id::lblVerdict, text::keysOnly);
         w.setText(+Id::lblSpoken, text::keysOnly);
     }
+    if (typed.slip)
+        signal(w, sounds, platform::Sound::Slip);
     showGuide(w, nextInWindow(w), c.underWay() && e.phase() == Examiner::Phase::Idle ? c.roundFocus() : 0);
+}
+
+void onOffPad(platform::Window& w) {
+    if (!w.visible(+Id::txtEntry) || w.text(+Id::lblVerdict) == text::padOnly)
+        return; // said already for this item
+    w.setText(+Id::lblVerdict, text::padOnly);
+    w.setText(+Id::lblSpoken, text::padOnly);
+}
+
+void onHandClick(platform::Window& w, const Tutor& t, const coach::Coach& c, Choices& choices) {
+    choices.setHand(handOf(w));
+    showTip(w, t);
+    coach::showCoach(w, c);
+    const bool coaching = c.underWay();
+    showGuide(w, nextInWindow(w), coaching ? c.roundFocus() : 0);
+}
+
+void onSoundClick(platform::Window& w, Choices& choices, platform::Sounds* sounds) {
+    choices.setSounds(w.value(+Id::chkSound) != 0);
+    if (choices.sounds() && sounds)
+        sounds->prepare(); // loaded now, so the first slip is heard at once
 }
 
 void onKeypadDigit(platform::Window& w) {
@@ -74,15 +97,28 @@ bool testStoppedForLesson(platform::Window& w, Examiner& e, platform::MessageBox
 
 void LessonsWindow::readHistory() {
     const bool lessonsRead = tutor_.readHistory(), testsRead = examiner_.readHistory(),
-               coachRead = coach_.readHistory();
+               coachRead = coach_.readHistory(), choicesRead = choices_.readHistory();
     if (!loaded())
         return;
+    if (choicesRead)
+        showChoices();
     if (coachRead)
         coach::showCoach(*window_, coach_);
     if (lessonsRead)
         window_->setText(+Id::lstLessons, listText(tutor_.progress()));
     if (testsRead)
         showExamBest(*window_, examiner_);
+}
+
+void LessonsWindow::showChoices() {
+    platform::Window& w = *window_;
+    w.setValue(+Id::chkLeftHand, choices_.hand() == practice::keypad::Hand::Left ? 1 : 0);
+    w.setValue(+Id::chkSound, choices_.sounds() ? 1 : 0);
+    if (choices_.sounds() && services_.sounds)
+        services_.sounds->prepare();
+    showTip(w, tutor_);
+    coach::showCoach(w, coach_);
+    showGuide(w, nextInWindow(w), coach_.underWay() ? coach_.roundFocus() : 0);
 }
 
 void LessonsWindow::open(platform::Focus focus, std::optional<Page> page) {
@@ -126,14 +162,22 @@ void LessonsWindow::open(platform::Focus focus, std::optional<Page> page) {
             if (e.phase() != Examiner::Phase::Idle)
                 c.abandon();
         });
-    w.onEvent(+Id::cmdOK, [&w, &t, &e, &c] { onAnswerClick(w, t, e, c); });
-    w.onChange(+Id::txtEntry, [&w, &t, &e, &c] { onEntryChange(w, t, e, c); });
+    platform::Sounds* sounds = services_.sounds;
+    w.onEvent(+Id::cmdOK, [&w, &t, &e, &c, sounds] { onAnswerClick(w, t, e, c, sounds); });
+    w.onChange(+Id::txtEntry, [&w, &t, &e, &c, sounds] { onEntryChange(w, t, e, c, sounds); });
     w.onKey(platform::Key::NumLockOff, [&w] { onNumLockOff(w); });
     w.onKey(platform::Key::KeypadDigit, [&w] { onKeypadDigit(w); });
+    w.onKey(platform::Key::OffPad, [&w] { onOffPad(w); });
     w.onEvent(+Id::chkGuide, [&w] { onGuideClick(w); });
+    w.onEvent(+Id::chkLeftHand, [this, &w, &t, &c] {
+        onHandClick(w, t, c, choices_);
+        if (choicesChanged)
+            choicesChanged();
+    });
+    w.onEvent(+Id::chkSound, [&w, &choices = choices_, sounds] { onSoundClick(w, choices, sounds); });
     w.onEvent(+Id::cmdClose, [&w, &e, &box] { onCloseClick(w, e, box); });
     // A test runs only while the window is open: closing it stops the test, which then scores nothing.
-    e.ticked = [&w, &e] { onExamTick(w, e); };
+    e.ticked = [&w, &e, sounds] { onExamTick(w, e, sounds); };
     w.onClosed([&e] {
         e.stop();
         e.ticked = nullptr;
@@ -142,9 +186,10 @@ void LessonsWindow::open(platform::Focus focus, std::optional<Page> page) {
     t.readHistory();
     e.readHistory();
     c.readHistory();
+    choices_.readHistory();
     showLessons(w, t);
     showExams(w, e);
-    coach::showCoach(w, c);
+    showChoices(); // the tip, the coach's page and the guide for the hand
     showGuide(w, std::nullopt);
     w.setValue(+Id::tabPages, static_cast<int>(page_));
     showPage(w, page_, t);

@@ -18,10 +18,10 @@ void Tutor::begin(int lesson) {
         begun_.push_back(*run_->started);
 }
 
-std::optional<std::string> Tutor::typed(std::string_view entry) {
-    if (run_ && !run_->done() && !run_->keys.changed(entry, clock_.nowMs()))
-        return run_->keys.text();
-    return std::nullopt;
+record::Typed Tutor::typed(std::string_view entry) {
+    if (!run_ || run_->done())
+        return {};
+    return run_->keys.follow(run_->item(), entry, clock_.nowMs());
 }
 
 bool Tutor::answer(std::string_view entry) {

@@ -51,7 +51,7 @@ public:
     int last() const { return last_; }
     // The user changed the entry box of the item on screen to `entry`. A change that came as several
     // characters at once (a paste, a drop) is not taken: the text the entry should read again comes back.
-    std::optional<std::string> typed(std::string_view entry);
+    record::Typed typed(std::string_view entry);
     // Judges the entry against the item on screen, keeps the answer and moves on; true when it was right.
     bool answer(std::string_view entry);
 

@@ -4,10 +4,19 @@
 
 namespace lessons {
 
+practice::keypad::Hand handOf(const platform::Window& w) {
+    return w.value(+Id::chkLeftHand) != 0 ? practice::keypad::Hand::Left : practice::keypad::Hand::Right;
+}
+
 void showGuide(platform::Window& w, const std::optional<Next>& next, char focus) {
     const platform::Element& e = frmLessonsElements[+Id::picGuide];
-    w.setDrawing(+Id::picGuide, drawGuide(next, e.width, e.height, focus));
-    w.setText(+Id::picGuide, describeGuide(next));
+    w.setDrawing(+Id::picGuide, drawGuide(next, e.width, e.height, focus, handOf(w)));
+    w.setText(+Id::picGuide, describeGuide(next, handOf(w)));
+}
+
+void signal(const platform::Window& w, platform::Sounds* sounds, platform::Sound sound) {
+    if (sounds && w.value(+Id::chkSound) != 0)
+        sounds->play(sound);
 }
 
 std::optional<Next> nextInWindow(const platform::Window& w) {
@@ -33,8 +42,8 @@ void showItem(platform::Window& w, std::string_view item, std::string_view numbe
     // The key to begin with is said only while the guide is shown: a learner who turned it off asked for
     // none.
     const bool guided = w.value(+Id::chkGuide) != 0;
-    w.setText(+Id::lblSpoken,
-              std::string(news) + "問題 " + std::string(item) + "。" + (guided ? describeGuide(next) : ""));
+    w.setText(+Id::lblSpoken, std::string(news) + "問題 " + std::string(item) + "。" +
+                                  (guided ? describeGuide(next, handOf(w)) : ""));
     w.setFocus(+Id::txtEntry);
 }
 

@@ -12,8 +12,12 @@
 
 namespace lessons {
 
+// The hand the learner types with, as its check box says.
+practice::keypad::Hand handOf(const platform::Window& w);
 // The guide for what to type next, nothing lit for nothing to type; `focus`, the coach's focus key, framed.
 void showGuide(platform::Window& w, const std::optional<Next>& next, char focus = 0);
+// The desktop's sound for `sound`, while the learner has asked for sounds (its check box is ticked).
+void signal(const platform::Window& w, platform::Sounds* sounds, platform::Sound sound);
 // What to type next: from the item on screen and the entry; nothing while no item is being typed.
 std::optional<Next> nextInWindow(const platform::Window& w);
 // The entry box, its label and OK shown, OK the default button; or all hidden.

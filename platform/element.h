@@ -45,6 +45,9 @@ enum Flag : unsigned {
     // Label never shown: a screen reader speaks each new caption at once, wherever the focus is. It says
     // what the window shows elsewhere, for a user who cannot see it.
     Announce = 1u << 9,
+    // Text box of a keypad drill: a digit, point or sign typed anywhere but on the numeric keypad (the main
+    // keyboard's top row, say) is dropped, and the window told (Key::OffPad). Other keys type as usual.
+    KeypadOnly = 1u << 10,
 };
 
 struct Font {

@@ -1,7 +1,7 @@
 #pragma once
 // The ambient effects handlers reach through platform/: the modal message box, the random source,
-// timers, process end, a monotonic clock, the clipboard and, for the practice history, storage. Each backend
-// builds its own; tests pass theirs so nothing blocks, sleeps or reaches the desktop.
+// timers, process end, a monotonic clock, the clipboard, event sounds and, for the practice history, storage.
+// Each backend builds its own; tests pass theirs so nothing blocks, sleeps or reaches the desktop.
 
 #include <cstdint>
 #include <functional>
@@ -59,6 +59,23 @@ public:
     virtual void setText(std::string_view utf8) = 0;
 };
 
+// The desktop's own event sounds, played only once the user has asked for them.
+enum class Sound {
+    Slip,  // a wrong key at its place
+    Wrong, // a wrong answer
+    Done,  // a lesson passed, a round or a test ended
+};
+
+class Sounds {
+public:
+    virtual ~Sounds() = default;
+    // Loads what playing needs, once the user has turned sounds on: never at start-up.
+    virtual void prepare() = 0;
+    // Plays the desktop's sound for `sound` and returns at once, whether or not it can be heard: no key waits
+    // for a sound, and a desktop without sound (or one whose settings turn event sounds off) plays nothing.
+    virtual void play(Sound sound) = 0;
+};
+
 struct Storage; // platform/storage.h
 
 struct Services {
@@ -71,6 +88,8 @@ struct Services {
     // Files, settings and the wall clock, for the practice history a user may turn on; none where a program
     // (a test) keeps no history.
     Storage* storage = nullptr;
+    // Event sounds, for a user who asks to hear slips; none where a program has no sound.
+    Sounds* sounds = nullptr;
 };
 
 } // namespace platform

@@ -25,8 +25,10 @@ enum class Focus { Take, Keep };
 // reached one of the window's text boxes as a key that moves the caret (Home, End, an arrow, Insert, Delete,
 // the middle key), as the keypad sends with Num Lock off; a window that answers it drops the key, which then
 // neither moves the caret nor deletes. KeypadDigit: a digit or the point of the keypad (so Num Lock is on)
-// reached one of its text boxes, which types it as usual.
-enum class Key { F2, F3, NumLockOff, KeypadDigit };
+// reached one of its text boxes, which types it as usual. OffPad: a digit, point or sign from anywhere but
+// the keypad reached a text box marked KeypadOnly, and was dropped.
+enum class Key { F2, F3, NumLockOff, KeypadDigit, OffPad };
+inline constexpr std::size_t keyCount = 5;
 
 struct Bounds {
     int left, top, width, height; // twips
@@ -51,6 +53,9 @@ public:
     void setWidth(std::size_t id, int twips);
     void setHeight(std::size_t id, int twips);
     char32_t passwordChar(std::size_t id) const; // 0 when typed characters are shown
+    // Whether the last key that typed a character into the text box was the numeric keypad's; read it in the
+    // box's change handler to know where the character just typed came from.
+    bool typedOnKeypad(std::size_t id) const;
     void setPasswordChar(std::size_t id, char32_t ch);
     bool timerEnabled(std::size_t id) const;
     void setTimerEnabled(std::size_t id, bool enabled);

@@ -23,8 +23,10 @@ Form1::Form1(platform::Services& s, std::function<void()> openAbout, RecordLinks
     w.onEvent(+Id::cmdstart, [&w] { onStartClick(w); });
     w.onEvent(+Id::Timer1, [&w, &s, a, t] {
         onTimerTick(w, s, t);
-        if (a)
+        if (a) {
             a->targetShown();
+            a->entryWritten(w.text(+Id::Text1)); // its placeholder, until a click empties it
+        }
     });
     w.onEvent(+Id::cmdOK, [&w, &s, a, t] {
         if (a) {
@@ -37,11 +39,25 @@ Form1::Form1(platform::Services& s, std::function<void()> openAbout, RecordLinks
         if (a)
             a->counted();
     });
-    w.onEvent(+Id::Text1, [&w] { onEntryClick(w); });
+    w.onEvent(+Id::Text1, [&w, a] {
+        onEntryClick(w);
+        if (a)
+            a->entryWritten(w.text(+Id::Text1));
+    });
+    // Each key typed, for the keys' figures: whichever box takes them is the one in force.
+    for (Id box : {Id::Text1, Id::Text2})
+        w.onChange(+box, [&w, a, box] {
+            if (a)
+                a->typed(w.text(+box), w.typedOnKeypad(+box));
+        });
     w.onEvent(+Id::cmdend, [&s] { onQuitClick(s); });
     w.onEvent(+Id::cmdreset, [&w] { onResetClick(w); });
     w.onEvent(+Id::cmdreset2, [&w] { onResetBestClick(w); });
-    w.onEvent(+Id::cmdchange, [&w] { onMaskingClick(w); });
+    w.onEvent(+Id::cmdchange, [&w, a] {
+        onMaskingClick(w);
+        if (a)
+            a->entryWritten(w.text(+entryBox(modeInForce(w))));
+    });
     w.onEvent(+Id::cmdchange2, [&w, &s, a, t] {
         onDifficultyClick(w, s, t);
         if (a)

@@ -29,7 +29,21 @@ const Key& enterKey() {
     return keys.front(); // not reached
 }
 
-Finger fingerOf(int digit) { return digitKey(digit).finger; }
+Finger fingerOf(int digit, Hand hand) { return digitKey(digit).fingerOf(hand); }
+
+std::string_view fingerName(Finger f) {
+    static constexpr std::array<std::string_view, fingerCount> names = {"人差し指", "中指", "薬指", "親指",
+                                                                        "小指"};
+    return names[static_cast<std::size_t>(f)];
+}
+
+std::string fingerWithDigits(Finger f, Hand hand) {
+    std::string digits;
+    for (int d = 1; d <= 10; ++d) // 1 to 9, then 0: as the pad is read from its bottom row up
+        if (fingerOf(d % 10, hand) == f)
+            digits += (digits.empty() ? "" : "・") + std::to_string(d % 10);
+    return std::string(fingerName(f)) + "（" + digits + "）";
+}
 
 int digitRowOf(int digit) { return digitKey(digit).row - 1; }
 

@@ -72,7 +72,11 @@ void Record::add(Mode mode, std::int64_t ms, int keys, bool correct) {
 
 void Record::typed(std::string_view target, std::string_view entry, std::span<const Keystroke> keys,
                    bool correct) {
-    slips_.add(target, correct ? Alignment{} : align(entry, target));
+    typed(target, correct ? Alignment{} : align(entry, target), keys);
+}
+
+void Record::typed(std::string_view target, const Alignment& slips, std::span<const Keystroke> keys) {
+    slips_.add(target, slips);
     keys_.add(target, keys);
 }
 

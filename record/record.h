@@ -2,9 +2,10 @@
 // The practice record: how fast and how exactly the user answers in this run. Each answer arrives with its
 // time and keystrokes; the record keeps running totals per mode, a histogram of answer times for the median,
 // the last 50 answers for the chart, which keys and kinds of slip went wrong, and each key's speed and
-// accuracy from the keystrokes of lessons, tests and the coach, so its memory stays the same however long the
-// run. What lasts between runs is the history (record/history), kept only when the user asks; the key
-// figures are rebuilt from it when the lessons window reads it.
+// accuracy from the keystrokes of every keypad key typed (in lessons, tests, the coach and the practice
+// window), so its memory stays the same however long the run. What lasts between runs is the history
+// (record/history), kept only when the user asks; the key figures are rebuilt from it when a window that
+// shows them first opens.
 
 #include "practice/numbers.h"
 #include "record/keystrokes/key_figures.h"
@@ -86,9 +87,13 @@ public:
     // Which keys and which kinds of slip, over the same answers.
     Slips& slips() { return slips_; }
     const Slips& slips() const { return slips_; }
-    // An answer of a lesson, a test or the coach, typed as `keys`: its slips and its keys' figures.
-    void typed(std::string_view target, std::string_view entry, std::span<const Keystroke> keys, bool correct);
-    // Each key's speed and accuracy, from the keystrokes of lessons, tests and the coach.
+    // An answer, typed as `keys` (none where they were not followed): its slips and its keys' figures. Every
+    // answer's slips and keys enter the record here, wherever it was typed.
+    void typed(std::string_view target, std::string_view entry, std::span<const Keystroke> keys,
+               bool correct);
+    // The same with the entry's slips worked out already (none for a right answer).
+    void typed(std::string_view target, const Alignment& slips, std::span<const Keystroke> keys);
+    // Each key's speed and accuracy, from the keypad's keystrokes.
     KeyFigures& keys() { return keys_; }
     const KeyFigures& keys() const { return keys_; }
 

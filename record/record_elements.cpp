@@ -118,13 +118,13 @@ constexpr std::array<Element, elementCount> rows{{
     sideName("lblTransposition", kindsTop, 3, text::kinds[3]),
     sideBoxOf("txtTransposition", kindsTop, 3, 24, text::kinds[3]),
     sideHeading("lblFingers", fingersTop, "指ごとのミス率"),
-    sideName("lblIndex", fingersTop, 0, text::fingers[0]),
+    sideName("lblIndex", fingersTop, 0, ""), // the finger and its keys, for the learner's hand
     sideBoxOf("txtIndex", fingersTop, 0, 25, "人差し指のミス率"),
-    sideName("lblMiddle", fingersTop, 1, text::fingers[1]),
+    sideName("lblMiddle", fingersTop, 1, ""), // the finger and its keys, for the learner's hand
     sideBoxOf("txtMiddle", fingersTop, 1, 26, "中指のミス率"),
-    sideName("lblRing", fingersTop, 2, text::fingers[2]),
+    sideName("lblRing", fingersTop, 2, ""), // the finger and its keys, for the learner's hand
     sideBoxOf("txtRing", fingersTop, 2, 27, "薬指のミス率"),
-    sideName("lblThumb", fingersTop, 3, text::fingers[3]),
+    sideName("lblThumb", fingersTop, 3, ""), // the finger and its keys, for the learner's hand
     sideBoxOf("txtThumb", fingersTop, 3, 28, "親指のミス率"),
     sideHeading("lblConfusions", confusionsTop, "よくある打ち間違い"),
     confusion("lblConfusion1", 0),

@@ -57,6 +57,7 @@ std::optional<Page> pageOf(Id id);
 inline constexpr std::array<Id, 4> kindBoxes = {Id::txtSubstitution, Id::txtOmission, Id::txtInsertion,
                                                 Id::txtTransposition};
 inline constexpr std::array<Id, 4> fingerBoxes = {Id::txtIndex, Id::txtMiddle, Id::txtRing, Id::txtThumb};
+inline constexpr std::array<Id, 4> fingerNames = {Id::lblIndex, Id::lblMiddle, Id::lblRing, Id::lblThumb};
 inline constexpr std::array<Id, 5> confusionLines = {Id::lblConfusion1, Id::lblConfusion2, Id::lblConfusion3,
                                                      Id::lblConfusion4, Id::lblConfusion5};
 
@@ -72,8 +73,6 @@ inline constexpr std::string_view pad = "テンキー別のミス率";
 inline constexpr std::string_view speeds = "テンキー別の速さ";
 inline constexpr std::string_view showSpeeds = "速さで表示する(&P)";
 inline constexpr std::array<std::string_view, 4> kinds = {"打ち間違い", "抜け", "余分", "入れ替え"};
-inline constexpr std::array<std::string_view, 4> fingers = {"人差し指（1・4・7）", "中指（2・5・8）",
-                                                            "薬指（3・6・9）", "親指（0）"};
 inline constexpr std::array<std::string_view, 4> padRows = {"7・8・9", "4・5・6", "1・2・3", "0"};
 inline constexpr std::string_view drill = "苦手なキーを多めに出す(&W)";
 // Which source the targets come from.

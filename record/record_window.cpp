@@ -13,7 +13,7 @@
 
 namespace record {
 
-void showFigures(platform::Window& w, const Record& r) {
+void showFigures(platform::Window& w, const Record& r, practice::keypad::Hand hand) {
     for (std::size_t column = 0; column < text::columns.size(); ++column) {
         const Figures f = r.figures(static_cast<Column>(column));
         for (std::size_t row = 0; row < text::rows.size(); ++row)
@@ -33,8 +33,10 @@ void showFigures(platform::Window& w, const Record& r) {
     w.setText(+Id::picSpeeds, describeSpeedPad(speeds));
     for (std::size_t k = 0; k < kindBoxes.size(); ++k)
         w.setText(+kindBoxes[k], kindText(slips, static_cast<EditKind>(k)));
-    for (std::size_t f = 0; f < fingerBoxes.size(); ++f)
-        w.setText(+fingerBoxes[f], fingerText(slips, static_cast<Finger>(f)));
+    for (std::size_t f = 0; f < fingerBoxes.size(); ++f) {
+        w.setText(+fingerNames[f], practice::keypad::fingerWithDigits(static_cast<Finger>(f), hand));
+        w.setText(+fingerBoxes[f], fingerText(slips, static_cast<Finger>(f), hand));
+    }
     for (std::size_t k = 0; k < confusionLines.size(); ++k)
         w.setText(+confusionLines[k], confusionText(slips, k));
 }
@@ -79,8 +81,9 @@ void showHistory(platform::Window& w, HistoryKeeper& keeper) {
     w.setText(+Id::tblTests, history::testsTableText(tests));
 }
 
-void onCopyClick(const Record& r, HistoryKeeper& keeper, platform::Clipboard& clipboard) {
-    std::string text = copyText(r);
+void onCopyClick(const Record& r, HistoryKeeper& keeper, platform::Clipboard& clipboard,
+                 practice::keypad::Hand hand) {
+    std::string text = copyText(r, hand);
     if (keeper.loaded()) {
         text += "\n" + std::string(text::daysTable) + "\n" + history::daysCopyText(keeper.days().days());
         text += "\n" + std::string(text::tests) + "\n" +
@@ -99,9 +102,9 @@ void onKeepClick(platform::Window& w, HistoryKeeper& keeper, platform::MessageBo
 
 void onFolderClick(HistoryKeeper& keeper, platform::Files& files) { files.showFolder(keeper.path()); }
 
-void onResetClick(platform::Window& w, Record& r) {
+void onResetClick(platform::Window& w, Record& r, practice::keypad::Hand hand) {
     r.reset();
-    showFigures(w, r);
+    showFigures(w, r, hand);
 }
 
 void onCloseClick(platform::Window& w) { w.close(); }
@@ -129,8 +132,8 @@ void RecordWindow::open(platform::Focus focus) {
     Record& r = record_;
     platform::Clipboard& clipboard = services_.clipboard;
     HistoryKeeper& keeper = keeper_;
-    w.onEvent(+Id::cmdCopy, [&r, &keeper, &clipboard] { onCopyClick(r, keeper, clipboard); });
-    w.onEvent(+Id::cmdReset, [&w, &r] { onResetClick(w, r); });
+    w.onEvent(+Id::cmdCopy, [this, &r, &keeper, &clipboard] { onCopyClick(r, keeper, clipboard, hand()); });
+    w.onEvent(+Id::cmdReset, [this, &w, &r] { onResetClick(w, r, hand()); });
     w.onEvent(+Id::cmdClose, [&w] { onCloseClick(w); });
     w.onEvent(+Id::tabPages, [&w, &page = page_, &keeper] { onPageClick(w, page, keeper); });
     w.onEvent(+Id::chkDrill, [&w, &drill = drill_] { onDrillClick(w, drill); });
@@ -144,7 +147,7 @@ void RecordWindow::open(platform::Focus focus) {
     showPage(w, page_);
     w.setValue(+Id::chkDrill, drill_.on() ? 1 : 0);
     w.setText(+Id::lblDrill, drillText(drill_.on()));
-    showFigures(w, r);
+    showFigures(w, r, hand());
     showHistory(w, keeper);
     w.show(focus);
     if (focus == platform::Focus::Take) // chosen from the menu: the keys go to it, window manager or not
@@ -153,7 +156,7 @@ void RecordWindow::open(platform::Focus focus) {
 
 void RecordWindow::refresh() {
     if (loaded())
-        showFigures(*window_, record_);
+        showFigures(*window_, record_, hand());
 }
 
 void RecordWindow::refreshHistory() {

@@ -7,29 +7,31 @@
 
 #include "platform/services.h"
 #include "platform/window.h"
-#include "record/weak_keys/drill.h"
 #include "record/history/keeper.h"
 #include "record/record.h"
 #include "record/record_elements.h"
+#include "record/weak_keys/drill.h"
 
+#include <functional>
 #include <memory>
 
 namespace record {
 
-// Writes every figure, the chart, the pad and the kinds of slip into the window.
-void showFigures(platform::Window& w, const Record& r);
+// Writes every figure, the chart, the pad and the kinds of slip into the window; the fingers of `hand`.
+void showFigures(platform::Window& w, const Record& r, practice::keypad::Hand hand);
 // Shows the elements of one page and hides those of the others.
 void showPage(platform::Window& w, Page page);
 // Writes the page これまで: the choice, where the history lives, why it cannot be kept; and, while the page
 // is shown (the history is read when it is first opened, never before), its totals, chart and table of days.
 void showHistory(platform::Window& w, HistoryKeeper& keeper);
 // The run's tables, and the history's days once they have been read.
-void onCopyClick(const Record& r, HistoryKeeper& keeper, platform::Clipboard& clipboard);
+void onCopyClick(const Record& r, HistoryKeeper& keeper, platform::Clipboard& clipboard,
+                 practice::keypad::Hand hand);
 // The history's check box: turned on, every answer is kept; turned off, the user is asked whether to delete
 // what was kept (No is the default).
 void onKeepClick(platform::Window& w, HistoryKeeper& keeper, platform::MessageBox& box);
 void onFolderClick(HistoryKeeper& keeper, platform::Files& files);
-void onResetClick(platform::Window& w, Record& r);
+void onResetClick(platform::Window& w, Record& r, practice::keypad::Hand hand);
 void onCloseClick(platform::Window& w);
 // Another tab chosen: its page, which the window opens on next time too.
 void onPageClick(platform::Window& w, Page& shown, HistoryKeeper& keeper);
@@ -51,6 +53,8 @@ public:
     void refreshHistory();
     // The open window, or nullptr.
     platform::Window* window() const { return loaded() ? window_.get() : nullptr; }
+    // The hand the learner types with, whose fingers the page 苦手なキー shows.
+    std::function<practice::keypad::Hand()> hand = [] { return practice::keypad::Hand::Right; };
 
 private:
     bool loaded() const { return window_ && window_->isOpen(); }

@@ -57,7 +57,7 @@ std::string cellText(const Figures& f, Row row) {
     return std::string(none);
 }
 
-std::string copyText(const Record& r) {
+std::string copyText(const Record& r, practice::keypad::Hand hand) {
     const Figures columns[] = {r.figures(Column::Standard), r.figures(Column::High),
                                r.figures(Column::Total)};
     std::string out(text::title);
@@ -74,7 +74,7 @@ std::string copyText(const Record& r) {
     out += text::speedPerHour;
     for (const Figures& f : columns)
         out += "\t" + (f.keysPerHour ? grouped(*f.keysPerHour) : std::string(none));
-    out += "\n\n" + slipsCopyText(r.slips());
+    out += "\n\n" + slipsCopyText(r.slips(), hand);
     return out;
 }
 

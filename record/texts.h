@@ -28,8 +28,8 @@ std::string seconds(std::int64_t ms);
 std::string grouped(std::int64_t n);
 
 // The table as plain text, one line a row, cells separated by tabs, headed by the column names; then the
-// speed per hour; then, after an empty line, the tables of the page 苦手なキー.
-std::string copyText(const Record& r);
+// speed per hour; then, after an empty line, the tables of the page 苦手なキー, with the fingers of `hand`.
+std::string copyText(const Record& r, practice::keypad::Hand hand = practice::keypad::Hand::Right);
 
 // Tab-separated text as a spreadsheet should show it when pasted: a cell that begins with = + - or @, which
 // a spreadsheet would work out as a formula, gets an apostrophe in front, the spreadsheets' own mark of a

@@ -1,5 +1,7 @@
 #include "record/tracker.h"
 
+#include <algorithm>
+
 namespace record {
 
 int keystrokes(std::string_view entry) {
@@ -9,25 +11,54 @@ int keystrokes(std::string_view entry) {
     return characters + 1;
 }
 
-void Tracker::targetShown() { shownAt_ = clock_.nowMs(); }
+void Tracker::targetShown() {
+    shownAt_ = clock_.nowMs();
+    follower_.start(shownAt_);
+}
+
+void Tracker::typed(std::string_view entry, bool onKeypad) {
+    if (!follower_.changed(entry, clock_.nowMs(), onKeypad))
+        follower_.rebase(entry); // a paste, which the practice window takes as it always has: no keys
+}
+
+void Tracker::entryWritten(std::string_view entry) { follower_.rebase(entry); }
 
 void Tracker::submitted(Mode mode, std::string_view entry, std::string_view target, bool correct) {
-    Pending p{mode, clock_.nowMs() - shownAt_, keystrokes(entry), correct, {}, 0, {}};
+    const std::int64_t now = clock_.nowMs();
+    Keystrokes keys;
+    if (follower_.keyed()) {
+        keys = follower_.enter(entry, now);
+        // Kept only where they tell something of the keypad's keys, and the whole story: not where a paste or
+        // the placeholder stands in the entry.
+        const bool onPad = std::any_of(keys.begin(), keys.end(), [](const Keystroke& k) {
+            return k.onPad && k.key != backspaceKey && k.key != enterKey && k.key != otherCharacter;
+        });
+        if (!onPad || !accountsFor(keys, entry))
+            keys.clear();
+    }
+    Pending p{mode, now - shownAt_, keystrokes(entry), correct, {}, 0, {}, std::move(keys)};
     p.targetLength = target.copy(p.target.data(), p.target.size());
     if (!correct)
         p.slips = align(entry, target);
-    pending_ = p;
+    pending_ = std::move(p);
     if (answered)
         entry_.assign(entry);
 }
 
 void Tracker::counted() {
     if (pending_) {
-        record_.add(pending_->mode, pending_->ms, pending_->keys, pending_->correct);
-        const std::string_view target(pending_->target.data(), pending_->targetLength);
-        record_.slips().add(target, pending_->slips);
+        const Pending& p = *pending_;
+        const std::string_view target(p.target.data(), p.targetLength);
+        record_.add(p.mode, p.ms, p.keys, p.correct);
+        record_.typed(target, p.slips, p.keystrokes);
         if (answered)
-            answered({pending_->mode, pending_->ms, pending_->keys, pending_->correct, target, entry_});
+            answered({.activity = p.mode,
+                      .ms = p.ms,
+                      .keys = p.keys,
+                      .correct = p.correct,
+                      .target = target,
+                      .entry = entry_,
+                      .keystrokes = p.keystrokes});
         pending_.reset();
         if (changed)
             changed();

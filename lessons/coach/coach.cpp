@@ -121,10 +121,10 @@ void Coach::beginRound() {
     follower_.start(shownAt_);
 }
 
-std::optional<std::string> Coach::typed(std::string_view entry) {
-    if (underWay() && !follower_.changed(entry, clock_.nowMs()))
-        return follower_.text();
-    return std::nullopt;
+record::Typed Coach::typed(std::string_view entry) {
+    if (!underWay())
+        return {};
+    return follower_.follow(item(), entry, clock_.nowMs());
 }
 
 Coach::Answer Coach::answer(std::string_view entry) {

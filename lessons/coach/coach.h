@@ -86,7 +86,7 @@ public:
 
     // The user changed the entry box of the item on screen to `entry`. A change that came as several
     // characters at once (a paste, a drop) is not taken: the text the entry should read again comes back.
-    std::optional<std::string> typed(std::string_view entry);
+    record::Typed typed(std::string_view entry);
     struct Answer {
         bool correct = false;
         record::Keystrokes keys; // the item's, Enter last

@@ -15,11 +15,6 @@ namespace lessons::coach {
 
 namespace {
 
-std::string keyText(char key) {
-    const auto k = practice::keypad::keyTyping(key);
-    return std::string(1, key) + "（" + std::string(k ? fingerName(k->finger) : "") + "）";
-}
-
 std::string spaced(std::string_view keys) {
     std::string out;
     for (char k : keys)
@@ -62,21 +57,23 @@ void showItemOf(platform::Window& w, const Coach& c, std::string_view news) {
 
 } // namespace
 
-std::string newKeysText(std::string_view keys) {
+std::string newKeysText(std::string_view keys, practice::keypad::Hand hand) {
     std::string out = "新しいキー: ";
     for (std::size_t i = 0; i < keys.size(); ++i)
-        out += (i > 0 ? "、" : "") + keyText(keys[i]);
+        out += (i > 0 ? "、" : "") + keyWithFinger(keys[i], hand);
     return out;
 }
 
-std::string focusText(char key) { return "集中するキー: " + keyText(key); }
+std::string focusText(char key, practice::keypad::Hand hand) {
+    return "集中するキー: " + keyWithFinger(key, hand);
+}
 
 void showCoach(platform::Window& w, const Coach& c) {
     const platform::Element& e = frmLessonsElements[+Id::picKeys];
     const record::SpeedPad pad{&c.figures(), c.target(), c.inPlay(), c.focus(), accuracyGoalPermille};
     w.setDrawing(+Id::picKeys, record::drawSpeedPad(pad, e.width, e.height));
     w.setText(+Id::picKeys, record::describeSpeedPad(pad));
-    w.setText(+Id::lblFocus, focusText(c.focus()));
+    w.setText(+Id::lblFocus, focusText(c.focus(), handOf(w)));
     w.setText(+Id::lblCoachTitle, titleText(c));
     if (w.text(+Id::txtTarget) != std::to_string(c.target()))
         w.setText(+Id::txtTarget, std::to_string(c.target()));
@@ -89,22 +86,28 @@ void onRoundClick(platform::Window& w, Coach& c) {
     w.setText(+Id::lblFigures, runningText(c.score()));
     w.setText(+Id::lblVerdict, "");
     // Keys a target moved down has let in, said as the round begins.
-    const std::string added = c.roundAdded().empty() ? "" : newKeysText(c.roundAdded()) + "。";
+    const std::string added = c.roundAdded().empty() ? "" : newKeysText(c.roundAdded(), handOf(w)) + "。";
     w.setText(+Id::lblCoachNews, added);
-    showItemOf(w, c, "ラウンド " + std::to_string(c.rounds()) + "。" + added + focusText(c.roundFocus()) + "。");
+    showItemOf(w, c,
+               "ラウンド " + std::to_string(c.rounds()) + "。" + added +
+                   focusText(c.roundFocus(), handOf(w)) + "。");
 }
 
-void onCoachAnswer(platform::Window& w, Coach& c) {
+void onCoachAnswer(platform::Window& w, Coach& c, platform::Sounds* sounds) {
     // An empty entry (a double tap, a bouncing key) answers nothing.
     if (!c.underWay() || w.text(+Id::txtEntry).empty())
         return;
     const std::string due = c.item();
     const Coach::Answer a = c.answer(w.text(+Id::txtEntry));
+    if (!c.underWay()) // one sound an answer: the round's end, else a wrong answer
+        signal(w, sounds, platform::Sound::Done);
+    else if (!a.correct)
+        signal(w, sounds, platform::Sound::Wrong);
     const std::string verdict = verdictText(a.correct, due);
     w.setText(+Id::lblVerdict, verdict);
     w.setText(+Id::lblFigures, runningText(c.score()));
     showCoach(w, c);
-    const std::string added = a.added.empty() ? "" : newKeysText(a.added) + "。";
+    const std::string added = a.added.empty() ? "" : newKeysText(a.added, handOf(w)) + "。";
     if (!added.empty())
         w.setText(+Id::lblCoachNews, added);
     if (c.underWay())
@@ -115,7 +118,7 @@ void onCoachAnswer(platform::Window& w, Coach& c) {
     w.setText(+Id::lblProgress, progressText(c));
     // The page keeps the keys let in during the round; a screen reader has heard them as they came.
     const std::string moved = roundText(c);
-    const std::string keys = c.roundAdded().empty() ? "" : newKeysText(c.roundAdded()) + "。";
+    const std::string keys = c.roundAdded().empty() ? "" : newKeysText(c.roundAdded(), handOf(w)) + "。";
     w.setText(+Id::lblCoachNews, keys + moved);
     w.setText(+Id::lblSpoken, verdict + "。" + added + moved);
     showGuide(w, std::nullopt);

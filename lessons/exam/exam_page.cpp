@@ -71,8 +71,9 @@ void showResultBoxes(platform::Window& w, const ExamResult* r) {
     w.setText(+Id::txtAccuracy, r && r->accuracyPermille ? record::percent(*r->accuracyPermille) : none);
 }
 
-void finishExam(platform::Window& w, const Examiner& e) {
+void finishExam(platform::Window& w, const Examiner& e, platform::Sounds* sounds) {
     const ExamResult& r = e.results().back();
+    signal(w, sounds, platform::Sound::Done);
     showEntry(w, false);
     w.setText(+Id::lblItem, "終了");
     w.setText(+Id::lblProgress, "");
@@ -81,14 +82,14 @@ void finishExam(platform::Window& w, const Examiner& e) {
     showResultBoxes(w, &r);
     w.setText(+Id::lblExamBest, bestText(e));
     showGuide(w, std::nullopt);
-    w.setText(+Id::lblSpoken, "検定が終わりました。" + std::string(text::characters) + " " +
-                                  record::grouped(r.characters) + "、" + std::string(text::right) + " " +
-                                  std::to_string(r.right) + "/" + std::to_string(r.answers) + "、" +
-                                  std::string(text::speed) + " " + record::grouped(r.keysPerMinute) + "、" +
-                                  std::string(text::gradeLabel) + " " +
-                                  record::history::gradeOf(r.characters, r.minutes) + "、" +
-                                  std::string(text::accuracy) + " " +
-                                  (r.accuracyPermille ? record::percent(*r.accuracyPermille) : std::string(record::none)));
+    w.setText(+Id::lblSpoken,
+              "検定が終わりました。" + std::string(text::characters) + " " + record::grouped(r.characters) +
+                  "、" + std::string(text::right) + " " + std::to_string(r.right) + "/" +
+                  std::to_string(r.answers) + "、" + std::string(text::speed) + " " +
+                  record::grouped(r.keysPerMinute) + "、" + std::string(text::gradeLabel) + " " +
+                  record::history::gradeOf(r.characters, r.minutes) + "、" + std::string(text::accuracy) +
+                  " " +
+                  (r.accuracyPermille ? record::percent(*r.accuracyPermille) : std::string(record::none)));
     w.setFocus(+Id::txtCharacters);
 }
 
@@ -133,26 +134,28 @@ void onExamClick(platform::Window& w, Tutor& t, Examiner& e, platform::MessageBo
     showPhase(w, e, minutes == 5 ? "5分検定を始めます。まず 1 分間の練習です。" : "1分で試します。");
 }
 
-void onExamAnswer(platform::Window& w, Examiner& e) {
+void onExamAnswer(platform::Window& w, Examiner& e, platform::Sounds* sounds) {
     const Phase before = e.phase();
     const Examiner::Answer a = e.answer(w.text(+Id::txtEntry));
     if (e.phase() == Phase::Idle && before != Phase::Idle) // the time ran out before Enter
-        return finishExam(w, e);
+        return finishExam(w, e, sounds);
     if (e.phase() != before) // the phase ended before Enter, and the timer has not said so yet
         return showPhase(w, e, e.phase() == Phase::Main ? "本番です。" : "練習はここまでです。");
     if (!a.judged)
         return;
+    if (!a.correct)
+        signal(w, sounds, platform::Sound::Wrong);
     const std::string verdict = verdictText(a.correct, a.due);
     w.setText(+Id::lblVerdict, verdict);
     w.setText(+Id::lblFigures, figuresText(e));
     showItem(w, e.item(), numberText(e), verdict + "。");
 }
 
-void onExamTick(platform::Window& w, Examiner& e) {
+void onExamTick(platform::Window& w, Examiner& e, platform::Sounds* sounds) {
     const Phase before = e.phase();
     if (e.advance(w.text(+Id::txtEntry))) {
         if (e.phase() == Phase::Idle)
-            return before == Phase::Idle ? void() : finishExam(w, e);
+            return before == Phase::Idle ? void() : finishExam(w, e, sounds);
         return showPhase(w, e, e.phase() == Phase::Main ? "本番です。" : "練習はここまでです。");
     }
     const std::string clock = clockText(e);

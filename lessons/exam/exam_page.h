@@ -13,13 +13,13 @@ namespace lessons {
 void showExamBest(platform::Window& w, const Examiner& e);
 // The best test so far, and the result boxes as they stand before a test.
 void showExams(platform::Window& w, const Examiner& e);
-// 5分検定を始める, 1分で試す: a lesson under way is left, and the test begins; during a test, only once the user
-// has said to stop it.
+// 5分検定を始める, 1分で試す: a lesson under way is left, and the test begins; during a test, only once the
+// user has said to stop it.
 void onExamClick(platform::Window& w, Tutor& t, Examiner& e, platform::MessageBox& box, int minutes);
-// Enter on a test's item.
-void onExamAnswer(platform::Window& w, Examiner& e);
+// Enter on a test's item; heard, where sounds are on, as a wrong answer or the test's end.
+void onExamAnswer(platform::Window& w, Examiner& e, platform::Sounds* sounds);
 // The clock reached another second or a phase's end.
-void onExamTick(platform::Window& w, Examiner& e);
+void onExamTick(platform::Window& w, Examiner& e, platform::Sounds* sounds);
 // Esc (閉じる) during a test: asks whether to stop it, 「いいえ」 the default. True where no test goes on.
 bool onExamStop(platform::Window& w, Examiner& e, platform::MessageBox& box);
 

@@ -71,10 +71,10 @@ void Examiner::nextItem() {
     keys_.start(shownAt_);
 }
 
-std::optional<std::string> Examiner::typed(std::string_view entry) {
-    if (!item_.empty() && !keys_.changed(entry, clock_.nowMs()))
-        return keys_.text();
-    return std::nullopt;
+record::Typed Examiner::typed(std::string_view entry) {
+    if (!item_.empty())
+        return keys_.follow(item_, entry, clock_.nowMs());
+    return {};
 }
 
 bool Examiner::advance(std::string_view entry) {

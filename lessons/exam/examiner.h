@@ -63,7 +63,7 @@ public:
     };
     // The user changed the entry box of the item on screen to `entry`. A change that came as several
     // characters at once (a paste, a drop) is not taken: the text the entry should read again comes back.
-    std::optional<std::string> typed(std::string_view entry);
+    record::Typed typed(std::string_view entry);
     // Enter on an entry: judged against the item on screen, scored in 本番, and the next item drawn.
     Answer answer(std::string_view entry);
 

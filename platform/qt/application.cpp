@@ -5,6 +5,7 @@
 #include "platform/qt/held_keys.h"
 #include "platform/qt/look.h"
 #include "platform/qt/services.h"
+#include "platform/qt/sounds.h"
 #include "platform/qt/storage.h"
 #include "platform/qt/text.h"
 #include "platform/qt/window_qt.h"
@@ -87,7 +88,8 @@ int run(int argc, char** argv, const Start& start) {
     QtSettings settings;
     QtWallClock wallClock;
     Storage storage{files, settings, wallClock};
-    Services services{messageBox, random, processEnd, timers, clock, clipboard, &storage};
+    qt::DesktopSounds sounds;
+    Services services{messageBox, random, processEnd, timers, clock, clipboard, &storage, &sounds};
     const std::shared_ptr<void> program = start(services);
     // The icon is read once the window is on screen: looking up an image reader takes about a millisecond.
     QTimer::singleShot(0, &app, [&app] {

@@ -45,13 +45,20 @@ int covering(int n, qreal dpr) {
     return logical;
 }
 
-// What the keypad sends with Num Lock off: its digits and point come as keys that move the caret, and the
-// middle key as Clear.
 // A digit or the point from the keypad: Num Lock is on.
 bool typesKeypadDigit(const QKeyEvent* e) {
     return (e->modifiers() & Qt::KeypadModifier) && e->text().size() == 1 &&
            (e->text().at(0).isDigit() || e->text().at(0) == QLatin1Char('.'));
 }
+
+// A character the keypad has a key for: its digits, point and signs. Where it came from, the keypad or the
+// main keyboard, Qt tells by the keypad's modifier, whatever the keyboard's layout.
+bool typesPadCharacter(const QKeyEvent* e) {
+    return e->text().size() == 1 && QStringLiteral("0123456789.-/+*").contains(e->text().at(0));
+}
+
+// What the keypad sends with Num Lock off: its digits and point come as keys that move the caret, and the
+// middle key as Clear.
 
 bool movesCaret(const QKeyEvent* e) {
     if (!(e->modifiers() & Qt::KeypadModifier))
@@ -253,8 +260,18 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* e) {
     }
     // A keypad key that moves the caret: Num Lock is off, and the key typed nothing. A window that answers
     // it drops the key: the caret stays where the typing goes on.
-    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched) && d_.indexOf(watched) != SIZE_MAX) {
+    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched) &&
+        d_.indexOf(watched) != SIZE_MAX) {
         const auto* k = static_cast<const QKeyEvent*>(e);
+        const bool onPad = k->modifiers() & Qt::KeypadModifier;
+        if (!k->text().isEmpty())
+            d_.lastKeyOnPad = onPad;
+        // A keypad drill's box takes its digits and signs from the keypad alone.
+        if (typesPadCharacter(k) && !onPad && (d_.elements[d_.indexOf(watched)].flags & KeypadOnly)) {
+            if (const std::function<void()> offPad = d_.keys[static_cast<std::size_t>(Key::OffPad)])
+                d_.run(offPad);
+            return true;
+        }
         if (movesCaret(k))
             if (const std::function<void()> numLockOff = d_.keys[static_cast<std::size_t>(Key::NumLockOff)]) {
                 d_.run(numLockOff);

@@ -367,6 +367,8 @@ void Window::setPasswordChar(std::size_t id, char32_t ch) {
     t->setInputMethodHints(t->inputMethodHints() | entryHints); // leaving password mode drops some of them
 }
 
+bool Window::typedOnKeypad(std::size_t) const { return d_->lastKeyOnPad; }
+
 bool Window::timerEnabled(std::size_t id) const { return d_->timers[id]->active(); }
 
 void Window::setTimerEnabled(std::size_t id, bool enabled) {

@@ -53,7 +53,8 @@ struct WindowImpl {
     std::vector<std::unique_ptr<Timer>> timers;       // one per row; nullptr for the others
     std::vector<std::function<void()>> handlers;
     std::function<void()> closed;
-    std::array<std::function<void()>, 4> keys; // by platform::Key
+    std::array<std::function<void()>, keyCount> keys; // by platform::Key
+    bool lastKeyOnPad = false; // the last key that typed a character into a text box was the keypad's
     struct MenuItem {
         QString caption;
         std::function<void()> handler;

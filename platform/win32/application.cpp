@@ -29,7 +29,8 @@ int run(int, char**, const Start& start) {
     win32::Win32Settings settings;
     win32::Win32WallClock wallClock;
     Storage storage{files, settings, wallClock};
-    Services services{messageBox, random, processEnd, timers, clock, clipboard, &storage};
+    win32::Win32Sounds sounds;
+    Services services{messageBox, random, processEnd, timers, clock, clipboard, &storage, &sounds};
 
     std::shared_ptr<void> program = start(services);
     const int code = win32::runMessageLoop();

@@ -5,6 +5,7 @@
 #include "platform/win32/window_impl.h"
 
 #include <functional>
+#include <string_view>
 #include <utility>
 
 namespace platform::win32 {
@@ -94,6 +95,18 @@ bool keypadMovesCaret(const MSG& msg) {
     }
 }
 
+// A key of the numeric keypad that types a character with Num Lock on. A Japanese keyboard's keypad, a
+// separate keypad and a laptop's Fn overlay send these virtual keys whatever the layout; the main keyboard's
+// digits and signs send others (VK_0 to VK_9, VK_OEM_*).
+bool padKey(WPARAM vk) {
+    return (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) || vk == VK_DECIMAL || vk == VK_ADD || vk == VK_SUBTRACT ||
+           vk == VK_MULTIPLY || vk == VK_DIVIDE;
+}
+
+bool padCharacter(WPARAM ch) {
+    return ch < 0x80 && std::string_view("0123456789.-/+*").find(char(ch)) != std::string_view::npos;
+}
+
 // The program's own key rules, before the dialog manager sees the key.
 bool programKey(WindowImpl& d, const MSG& msg) {
     if (const int step = pageStep(msg); step != 0 && d.switchPage(step))
@@ -108,6 +121,16 @@ bool programKey(WindowImpl& d, const MSG& msg) {
     // A window that answers a keypad key with Num Lock off drops the key: the caret stays where the typing
     // goes on. A digit or the point of the keypad (Num Lock on) types as usual, its handler told first.
     if (const std::size_t box = d.rowOf(msg.hwnd); box < d.rows.size() && d.rows[box].kind == Kind::TextBox) {
+        if (msg.message == WM_KEYDOWN)
+            d.lastKeyOnPad = padKey(msg.wParam);
+        // A keypad drill's box takes its digits and signs from the keypad alone: the character the main
+        // keyboard's key brings is dropped.
+        if (msg.message == WM_CHAR && (d.rows[box].flags & KeypadOnly) && padCharacter(msg.wParam) &&
+            !d.lastKeyOnPad) {
+            if (const std::function<void()> handler = d.keys[static_cast<std::size_t>(Key::OffPad)])
+                d.run(handler);
+            return true;
+        }
         if (keypadMovesCaret(msg))
             if (const std::function<void()> handler = d.keys[static_cast<std::size_t>(Key::NumLockOff)]) {
                 d.run(handler);

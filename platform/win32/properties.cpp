@@ -186,6 +186,8 @@ void Window::setTop(std::size_t id, int twips) { d_->setBound(id, &Bounds::top, 
 void Window::setWidth(std::size_t id, int twips) { d_->setBound(id, &Bounds::width, twips); }
 void Window::setHeight(std::size_t id, int twips) { d_->setBound(id, &Bounds::height, twips); }
 
+bool Window::typedOnKeypad(std::size_t) const { return d_->lastKeyOnPad; }
+
 char32_t Window::passwordChar(std::size_t id) const {
     HWND c = d_->controlOf(id);
     return c && d_->rows[id].kind == Kind::TextBox

@@ -128,4 +128,18 @@ std::unique_ptr<Timer> Win32Timers::make(std::function<void()> tick) {
     return std::make_unique<Win32Timer>(std::move(tick));
 }
 
+void Win32Sounds::play(Sound sound) {
+    switch (sound) {
+    case Sound::Slip:
+        MessageBeep(MB_OK);
+        return;
+    case Sound::Wrong:
+        MessageBeep(MB_ICONHAND);
+        return;
+    case Sound::Done:
+        MessageBeep(MB_ICONASTERISK);
+        return;
+    }
+}
+
 } // namespace platform::win32

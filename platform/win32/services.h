@@ -31,6 +31,15 @@ public:
     void setText(std::string_view utf8) override;
 };
 
+// MessageBeep: the sound the user's sound scheme gives the system's events (Default Beep for a slip, Critical
+// Stop for a wrong answer, Asterisk for a lesson passed or a round ended). Windows queues it and returns: no
+// key waits for it, and a scheme without sounds plays none.
+class Win32Sounds final : public Sounds {
+public:
+    void prepare() override {}
+    void play(Sound sound) override;
+};
+
 // Thread timers (SetTimer): they tick on the user-interface thread, in any message loop.
 class Win32Timers final : public Timers {
 public:

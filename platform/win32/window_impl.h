@@ -39,7 +39,8 @@ struct WindowImpl {
     std::vector<std::function<void()>> handlers;
     std::vector<std::function<void()>> changes; // per row: a text box's text changed by the user
     std::function<void()> closed;
-    std::array<std::function<void()>, 4> keys; // by platform::Key
+    std::array<std::function<void()>, keyCount> keys; // by platform::Key
+    bool lastKeyOnPad = false;                        // the last key pressed in a text box was the keypad's
     struct MenuItem {
         std::wstring caption;
         std::function<void()> handler;

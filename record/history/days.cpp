@@ -77,6 +77,8 @@ void Reader::take(std::string_view line) {
     }
     if (!c->activity.practice()) // a lesson's or a test's: no practice day's
         return takeRun(line, keys);
+    if (keys) // the practice window's keys, kept since it follows them, for each key's figures
+        keys_.add(parse(line)->target, *keys);
     const std::uint32_t k = key(c->when);
     if (kept_.empty() || k != lastKey_) {
         const auto [at, added] = index_.try_emplace(k, kept_.size());

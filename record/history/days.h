@@ -50,7 +50,8 @@ public:
     std::vector<Day> days() const;
     // The lessons and tests, in the order they began in the file.
     const std::vector<Run>& runs() const { return runs_; }
-    // Each key's figures from the keystrokes kept with the answers of lessons, tests and the coach.
+    // Each key's figures from the keystrokes kept with the answers: of lessons, tests, the coach, and the
+    // practice window's keypad keys.
     const KeyFigures& keys() const { return keys_; }
     // The keys the coach's kept items hold, each once, in the order they first came.
     const std::string& coachKeys() const { return coachKeys_; }

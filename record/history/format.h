@@ -17,14 +17,17 @@
 //   開始   a lesson's, a test's or the coach's answers only: when the lesson, the test or the coach's round
 //          began, as 日時 is written; the answers of one share it
 //
-// A lesson's or a test's answer comes after a line of its keystrokes (record/history/keystroke_line.h),
-// written with it in one write.
+// A lesson's, a test's or the coach's answer comes after a line of its keystrokes
+// (record/history/keystroke_line.h), written with it in one write; so does a practice answer whose keys were
+// followed from an empty entry box to Enter.
 //
 // Version 1 had no lessons or tests: its lines are the practice's, seven fields, and read as they always did.
 // Practice answers are still written in seven fields, so that version reads them too; it refuses the lines of
 // lessons and tests (an unknown mode, eight fields) and counts them unreadable. Version 2 had no keystroke
 // lines: it reads every answer's line as before, and refuses the keystroke lines (two fields) and counts them
-// unreadable; its answers, read now, are judged as it judged them (record/run_score.h).
+// unreadable; its answers, read now, are judged as it judged them (record/run_score.h). Version 3 kept no
+// keystrokes for practice answers and knew no key typed on the main keyboard (M): it reads the practice
+// answers as before, passes over their keystroke lines, and counts a line with an M key unreadable.
 //
 // The entry is written as it is, but for these, so that every line stays one line of cells:
 //   backslash, tab, line feed, carriage return   \\  \t  \n  \r
@@ -79,7 +82,8 @@ struct Activity {
     bool operator==(const Activity&) const = default;
 };
 
-// "標準難易度", "レッスン3", "検定5分", "検定の練習", "おまかせ"; nothing for an activity that does not exist.
+// "標準難易度", "レッスン3", "検定5分", "検定の練習", "おまかせ"; nothing for an activity that does not
+// exist.
 std::string activityWord(Activity a);
 
 // One answer as the file keeps it.
@@ -97,7 +101,7 @@ struct Entry {
 };
 
 inline constexpr std::string_view formatName = "morvato-history";
-inline constexpr int formatVersion = 3;
+inline constexpr int formatVersion = 4;
 
 // What the program writes when it creates the file: the byte order mark, the format line and the column
 // names.

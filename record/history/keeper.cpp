@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view keepKey = "history/keep";
 constexpr std::string_view fileName = "history.tsv";
-constexpr std::string_view keptKeys[] = {HistoryKeeper::coachTargetKey};
+constexpr std::string_view keptKeys[] = {HistoryKeeper::coachTargetKey, HistoryKeeper::handKey,
+                                         HistoryKeeper::soundsKey};
 
 history::Timestamp timestampOf(const platform::LocalTime& t) {
     return {t.year, t.month, t.day, t.hour, t.minute, t.second, t.utcOffsetMinutes};

@@ -30,8 +30,9 @@ public:
     // Answers the run holds for a later turning on, and answers held while they cannot be written: at most
     // this many of each, the oldest let go first (an answer's keystrokes with it).
     static constexpr std::size_t heldLines = 10'000;
-    // The choices kept with the history.
-    static constexpr std::string_view coachTargetKey = "coach/target";
+    // The choices kept with the history: the coach's target, the hand on the keypad, the sounds.
+    static constexpr std::string_view coachTargetKey = "coach/target", handKey = "lessons/hand",
+                                      soundsKey = "lessons/sounds";
     // The longest the disk is left with what was written before it is asked to keep it.
     static constexpr int flushMs = 10'000;
 

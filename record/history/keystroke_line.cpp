@@ -5,6 +5,8 @@ namespace record::history {
 namespace {
 
 constexpr std::string_view keyCharacters = "0123456789.-/+*BE?";
+constexpr std::string_view padCharacters = "0123456789.-/+*";
+constexpr char offPadMark = 'M';
 constexpr std::int64_t longestDelta = 86'400'000; // a day
 constexpr std::size_t deltaDigits = 8;
 
@@ -17,8 +19,10 @@ std::string keystrokeLine(std::span<const Keystroke> keys) {
     for (const Keystroke& k : keys) {
         if (&k != keys.data())
             out += ' ';
-        else if (k.key == '-' || k.key == '+') // a spreadsheet's formula would start so
+        else if (k.onPad && (k.key == '-' || k.key == '+')) // a spreadsheet's formula would start so
             out += '\\';
+        if (!k.onPad)
+            out += offPadMark;
         out += k.key;
         out += std::to_string(k.ms - before);
         before = k.ms;
@@ -40,8 +44,13 @@ std::optional<Keystrokes> parseKeystrokes(std::string_view line) {
     Keystrokes keys;
     std::int64_t at = 0;
     while (!field.empty()) {
+        const bool onPad = field.front() != offPadMark;
+        if (!onPad)
+            field.remove_prefix(1);
+        if (field.empty())
+            return std::nullopt;
         const char key = field.front();
-        if (keyCharacters.find(key) == std::string_view::npos)
+        if ((onPad ? keyCharacters : padCharacters).find(key) == std::string_view::npos)
             return std::nullopt;
         std::size_t n = 1;
         std::int64_t delta = 0;
@@ -51,7 +60,7 @@ std::optional<Keystrokes> parseKeystrokes(std::string_view line) {
         if (n == 1 || n - 1 > deltaDigits || delta > longestDelta)
             return std::nullopt;
         at += delta;
-        keys.push_back({at, key});
+        keys.push_back({at, key, onPad});
         field.remove_prefix(n);
         if (!field.empty()) {
             if (field.front() != ' ' || field.size() == 1)

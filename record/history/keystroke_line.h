@@ -3,8 +3,9 @@
 // with it in one write. Its first field is 打鍵; its second the keystrokes in the order they came, each the
 // key and the milliseconds since the one before it (the first: since the item came on screen), separated by
 // spaces: "打鍵\t4812 5203 6188 E240". A key is a character of the keypad, B for Backspace, E for Enter, or ?
-// for any other character typed. The field is escaped as the entries are (a leading - or + is written \- or
-// \+, which no spreadsheet takes for a formula).
+// for any other character typed; M before a key marks one typed on the main keyboard (the practice window
+// takes those), "M4120". The field is escaped as the entries are (a leading - or + is written \- or \+, which
+// no spreadsheet takes for a formula).
 //
 // An earlier version of the format reads such a line as one it cannot read, and skips and counts it; its
 // answer's line it reads as before.

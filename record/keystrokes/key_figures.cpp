@@ -13,6 +13,8 @@ std::size_t indexOf(char key) { return figuredKeys.find(key); }
 } // namespace
 
 void KeyFigures::add(std::string_view item, std::span<const Keystroke> keys) {
+    if (keys.empty()) // an answer whose keys were not followed
+        return;
     std::string entry;
     std::vector<bool> slipped(item.size() + 1);
     for (std::size_t k = 0; k < keys.size(); ++k) {
@@ -27,7 +29,7 @@ void KeyFigures::add(std::string_view item, std::span<const Keystroke> keys) {
         const std::size_t place = entry.size();
         const bool onTrack = place < item.size() && item.compare(0, place, entry) == 0;
         entry += key;
-        if (!onTrack)
+        if (!onTrack || !keys[k].onPad)
             continue;
         const std::size_t due = indexOf(item[place]);
         if (due == std::string_view::npos)

@@ -4,8 +4,10 @@
 // divided by the median time from the keystroke before to a right keystroke of that key, over its last 30
 // such keystrokes, in keystrokes a minute (of an even count, the lower of the two middle times). An item's
 // first keystroke has no keystroke before it of that item, and is left out; so is a gap over 2 s, a pause
-// rather than typing, and a gap of 0 ms, keys that came together as a paste brings them. Only keys typed while
-// the entry still matches the item count: after a slip left standing, every key is off its place.
+// rather than typing, and a gap of 0 ms, keys that came together as a paste brings them. Only keys typed
+// while the entry still matches the item count: after a slip left standing, every key is off its place. A
+// keypad character typed on the main keyboard (the practice window takes those) stands in the entry but
+// counts for no key: neither right nor a slip, and not timed.
 
 #include "record/keystrokes/keystrokes.h"
 
@@ -23,8 +25,8 @@ inline constexpr int speedWindow = 30;
 inline constexpr std::int64_t longestKeyGapMs = 2'000;
 
 struct KeyFigure {
-    std::int64_t right = 0; // keystrokes of the key where it was due
-    std::int64_t slips = 0; // places it was due where another key came first
+    std::int64_t right = 0;                       // keystrokes of the key where it was due
+    std::int64_t slips = 0;                       // places it was due where another key came first
     std::optional<std::int64_t> perMinute;        // nothing before a timed right keystroke
     std::optional<std::int64_t> accuracyPermille; // right of right and slips, rounded down
     bool operator==(const KeyFigure&) const = default;

@@ -31,7 +31,7 @@ void EntryFollower::start(std::int64_t nowMs) {
     keys_.clear();
 }
 
-bool EntryFollower::changed(std::string_view entry, std::int64_t nowMs) {
+bool EntryFollower::changed(std::string_view entry, std::int64_t nowMs, bool onPad) {
     std::vector<std::string> now = charactersOf(entry);
     const auto parted =
         std::mismatch(entry_.begin(), entry_.end(), now.begin(), now.end()).first - entry_.begin();
@@ -48,10 +48,12 @@ bool EntryFollower::changed(std::string_view entry, std::int64_t nowMs) {
     for (auto n = static_cast<std::ptrdiff_t>(entry_.size()); n > parted; --n)
         keys_.push_back({ms, backspaceKey});
     for (auto c = now.begin() + parted; c != now.end(); ++c)
-        keys_.push_back({ms, keyOfCharacter(*c)});
+        keys_.push_back({ms, keyOfCharacter(*c), onPad});
     entry_ = std::move(now);
     return true;
 }
+
+void EntryFollower::rebase(std::string_view entry) { entry_ = charactersOf(entry); }
 
 std::string EntryFollower::text() const {
     std::string out;
@@ -60,11 +62,35 @@ std::string EntryFollower::text() const {
     return out;
 }
 
+int EntryFollower::slips(std::string_view item) const { return mark(item, keys_).slips; }
+
+Typed EntryFollower::follow(std::string_view item, std::string_view entry, std::int64_t nowMs) {
+    const int before = slips(item);
+    if (!changed(entry, nowMs))
+        return {text(), false};
+    return {std::nullopt, slips(item) > before};
+}
+
 Keystrokes EntryFollower::enter(std::int64_t nowMs) {
     keys_.push_back({nowMs - shownAt_, enterKey});
     Keystrokes out = std::move(keys_);
     start(nowMs);
     return out;
+}
+
+bool accountsFor(std::span<const Keystroke> keys, std::string_view entry) {
+    std::string replayed, typed;
+    for (const Keystroke& k : keys) {
+        if (k.key == enterKey)
+            break;
+        if (k.key != backspaceKey)
+            replayed += k.key;
+        else if (!replayed.empty())
+            replayed.pop_back();
+    }
+    for (const std::string& c : charactersOf(entry))
+        typed += keyOfCharacter(c);
+    return replayed == typed;
 }
 
 Marked mark(std::string_view item, std::span<const Keystroke> keys) {

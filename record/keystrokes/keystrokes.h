@@ -12,6 +12,7 @@
 // more at once (a paste, a drop) was typed by no keys, and is refused, so that no figure counts it.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,22 +27,39 @@ inline constexpr char backspaceKey = 'B', enterKey = 'E', otherCharacter = '?';
 inline constexpr std::int64_t longestGapMs = 5'000;
 
 struct Keystroke {
-    std::int64_t ms; // since the item came on screen
-    char key;        // a character of the keypad, backspaceKey, enterKey or otherCharacter
+    std::int64_t ms;   // since the item came on screen
+    char key;          // a character of the keypad, backspaceKey, enterKey or otherCharacter
+    bool onPad = true; // a keypad character typed on the keypad itself; false: on the main keyboard, which
+                       // the practice window takes too, and which no key's figures count
     bool operator==(const Keystroke&) const = default;
 };
 using Keystrokes = std::vector<Keystroke>;
+
+// What a change the user made to the entry was.
+struct Typed {
+    std::optional<std::string> refused; // several characters at once: the text the entry should read again
+    bool slip = false;                  // a key that made a new slip at its place
+};
 
 // Follows an entry box through one item at a time.
 class EntryFollower {
 public:
     // An item came on screen, the entry box empty.
     void start(std::int64_t nowMs);
-    // The user changed the entry's text to `entry` (UTF-8). False, and nothing taken, for a change that
-    // brings more than one character at once: the entry should read text() again.
-    bool changed(std::string_view entry, std::int64_t nowMs);
+    // The user changed the entry's text to `entry` (UTF-8); `onPad`: the character it brings, if any, came
+    // from the keypad. False, and nothing taken, for a change that brings more than one character at once:
+    // the entry should read text() again.
+    bool changed(std::string_view entry, std::int64_t nowMs, bool onPad = true);
+    // The program, not a key, wrote `entry` into the box: followed from there, with no keystroke for it.
+    void rebase(std::string_view entry);
     // The entry as followed.
     std::string text() const;
+    // Whether a key has come since the item came on screen.
+    bool keyed() const { return !keys_.empty(); }
+    // The slips the keys so far make on their way to `item`, as mark() counts them before Enter.
+    int slips(std::string_view item) const;
+    // A change of the entry on its way to `item`: taken as changed() takes it, and whether it slipped.
+    Typed follow(std::string_view item, std::string_view entry, std::int64_t nowMs);
     // Enter: the item's keystrokes, Enter last; the follower waits for the next item.
     Keystrokes enter(std::int64_t nowMs);
     // The same with the entry as it stands at Enter, taken first for a change the box did not report.
@@ -65,5 +83,9 @@ struct Marked {
     bool operator==(const Marked&) const = default;
 };
 Marked mark(std::string_view item, std::span<const Keystroke> keys);
+
+// Whether replaying `keys` up to Enter gives `entry`, each character as the log names it: whether the keys
+// are the whole story of how the entry came about (no paste, no text the program wrote in between).
+bool accountsFor(std::span<const Keystroke> keys, std::string_view entry);
 
 } // namespace record

@@ -20,8 +20,8 @@ std::string kindText(const Slips& slips, EditKind kind) {
     return slips.answers() == 0 ? std::string(none) : grouped(slips.edits(kind)) + "回";
 }
 
-std::string fingerText(const Slips& slips, Finger finger) {
-    const KeyCount k = slips.finger(finger);
+std::string fingerText(const Slips& slips, Finger finger, Hand hand) {
+    const KeyCount k = slips.finger(finger, hand);
     return percentOf(k.missed, k.presented);
 }
 
@@ -36,14 +36,15 @@ std::string confusionText(const Slips& slips, std::size_t k) {
 
 std::string drillText(bool on) { return std::string(on ? text::drillTargets : text::usualTargets); }
 
-std::string slipsCopyText(const Slips& slips) {
+std::string slipsCopyText(const Slips& slips, Hand hand) {
     std::string out = std::string(text::pad) + "\n";
     out += "キー\t出題\tミス\tミス率\n";
     for (int d = 0; d < 10; ++d)
         out += row(std::to_string(d), slips.key(d));
     out += "指\t出題\tミス\tミス率\n";
     for (std::size_t f = 0; f < fingers; ++f)
-        out += row(text::fingers[f], slips.finger(static_cast<Finger>(f)));
+        out += row(practice::keypad::fingerWithDigits(static_cast<Finger>(f), hand),
+                   slips.finger(static_cast<Finger>(f), hand));
     out += "段\t出題\tミス\tミス率\n";
     for (std::size_t r = 0; r < padRows; ++r)
         out += row(text::padRows[r], slips.padRow(static_cast<int>(r)));

@@ -10,13 +10,15 @@
 namespace record {
 
 std::string kindText(const Slips& slips, EditKind kind);
-std::string fingerText(const Slips& slips, Finger finger);
+// A finger's miss rate, the finger of `hand`.
+std::string fingerText(const Slips& slips, Finger finger, Hand hand = Hand::Right);
 // The `k`-th commonest confusion (0 the commonest), or "" where there are fewer.
 std::string confusionText(const Slips& slips, std::size_t k);
 // Which source the targets come from.
 std::string drillText(bool on);
-// The page's tables, for the clipboard: per key, per finger, per row of the pad, per kind, the confusions.
-std::string slipsCopyText(const Slips& slips);
+// The page's tables, for the clipboard: per key, per finger (of `hand`), per row of the pad, per kind, the
+// confusions.
+std::string slipsCopyText(const Slips& slips, Hand hand = Hand::Right);
 
 inline constexpr std::size_t confusionsShown = 5;
 

@@ -38,21 +38,20 @@ void Slips::add(std::string_view target, const Alignment& alignment) {
     kinds_[static_cast<std::size_t>(EditKind::Insertion)] += static_cast<std::int64_t>(alignment.extra);
 }
 
-KeyCount Slips::keysWhere(bool (*in)(int digit, int group), int group) const {
+KeyCount Slips::keysWhere(const std::function<bool(int digit)>& in) const {
     KeyCount sum;
     for (int d = 0; d < 10; ++d)
-        if (in(d, group))
+        if (in(d))
             sum.presented += key(d).presented, sum.missed += key(d).missed;
     return sum;
 }
 
-KeyCount Slips::finger(Finger f) const {
-    return keysWhere([](int d, int group) { return static_cast<int>(fingerOf(d)) == group; },
-                     static_cast<int>(f));
+KeyCount Slips::finger(Finger f, Hand hand) const {
+    return keysWhere([f, hand](int d) { return fingerOf(d, hand) == f; });
 }
 
 KeyCount Slips::padRow(int row) const {
-    return keysWhere([](int d, int group) { return padRowOf(d) == group; }, row);
+    return keysWhere([row](int d) { return padRowOf(d) == row; });
 }
 
 std::vector<Confusion> Slips::commonest(std::size_t most) const {

@@ -4,14 +4,16 @@
 // how many there were; per pair of keys how often one was typed for the other. Fixed arrays only, so the
 // tally stays the same size however long the run.
 //
-// The pad: 7 8 9 / 4 5 6 / 1 2 3 / 0, with 0 two keys wide under 1 and 2 (practice/keypad.h). Index finger
-// 1-4-7, middle finger 2-5-8, ring finger 3-6-9, thumb 0.
+// The pad: 7 8 9 / 4 5 6 / 1 2 3 / 0, with 0 two keys wide under 1 and 2 (practice/keypad.h). The right
+// hand's index finger 1-4-7, middle finger 2-5-8, ring finger 3-6-9, thumb 0; the left hand's ring finger
+// 1-4-7, middle finger 2-5-8, index finger 3-6-9, thumb 0.
 
 #include "practice/keypad.h"
 #include "record/weak_keys/alignment.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,7 @@ struct KeyCount {
 };
 
 using Finger = practice::keypad::Finger;
+using Hand = practice::keypad::Hand;
 inline constexpr std::size_t fingers = 4; // those that type digits: Index, Middle, Ring, Thumb
 inline constexpr std::size_t padRows = 4; // top to bottom: 7-8-9, 4-5-6, 1-2-3, 0
 
@@ -45,7 +48,7 @@ public:
     void reset() { *this = Slips{}; }
 
     KeyCount key(int digit) const { return keys_[static_cast<std::size_t>(digit)]; }
-    KeyCount finger(Finger f) const;
+    KeyCount finger(Finger f, Hand hand = Hand::Right) const;
     KeyCount padRow(int row) const;
     std::int64_t edits(EditKind kind) const { return kinds_[static_cast<std::size_t>(kind)]; }
     std::int64_t answers() const { return answers_; }
@@ -54,7 +57,7 @@ public:
 
 private:
     // The keys of one finger or one row of the pad, added up.
-    KeyCount keysWhere(bool (*in)(int digit, int group), int group) const;
+    KeyCount keysWhere(const std::function<bool(int digit)>& in) const;
 
     std::array<KeyCount, 10> keys_{};
     std::array<std::int64_t, editKinds> kinds_{};

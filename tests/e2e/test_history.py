@@ -61,7 +61,7 @@ class Home:
         """The targets of the answers in the file, in order; None for a line that is not whole."""
         with open(self.file, encoding="utf-8", errors="replace") as f:
             text = f.read()
-        assert text.startswith("\ufeffmorvato-history\t3\n"), text[:40]
+        assert text.startswith("\ufeffmorvato-history\t4\n"), text[:40]
         out = []
         for line in text.split("\n")[2:]:
             if line:

@@ -160,32 +160,19 @@ private slots:
                  p.text(Id::lblSpoken).c_str());
     }
 
-    void aPasteIsRefused_data() {
-        QTest::addColumn<int>("page"); // 0 a lesson, 1 おまかせ, 2 the test
-        QTest::newRow("a lesson") << 0;
-        QTest::newRow("おまかせ") << 1;
-        QTest::newRow("the test") << 2;
-    }
+    void aPasteIsRefused_data() { Program::typingRows(); }
     // The item's first key typed, the rest pasted with Ctrl+V: no key typed it, so the entry goes back to
     // the first key and the learner is told to type; an item pasted whole would pass a lesson at any speed
     // and score in the test. Typed on from there, the item is judged as ever.
     void aPasteIsRefused() {
-        QFETCH(int, page);
+        QFETCH(int, what);
         Program p;
-        if (page == 0) {
-            p.beginLesson(1);
-        } else if (page == 1) {
-            p.page(1);
-            p.click(Id::cmdCoachRound);
-        } else {
-            p.click(Id::cmdExam1);
-            p.wakeUntil(lessons::Examiner::Phase::Main);
-        }
+        p.beginTyping(what);
         const std::string item = p.text(Id::lblItem);
         QVERIFY2(item.size() >= 3, item.c_str());
         QWidget* entry = p.child(Id::txtEntry);
         p.services.clock.advance(500);
-        QTest::keyClicks(entry, QString(QChar(item[0])));
+        QTest::keyClicks(entry, QString(QChar(item[0])), Qt::KeypadModifier);
         QGuiApplication::clipboard()->setText(QString::fromStdString(item.substr(1)));
         p.services.clock.advance(300);
         QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);

@@ -147,16 +147,21 @@ private slots:
         const std::string item = p.text(Id::lblItem);
         const std::string warning =
             "Num Lock がオフです。テンキーの数字が入力されません。Num Lock キーを押してオンにしてください。";
-        QTest::keyClicks(entry, QString::fromStdString(item.substr(0, 2)));
+        QTest::keyClicks(entry, QString::fromStdString(item.substr(0, 2)), Qt::KeypadModifier);
         QTest::keyClick(entry, Qt::Key_Home, Qt::KeypadModifier); // the keypad's 7, Num Lock off
         QVERIFY(p.child(Id::lblNumLock)->isVisible());
         QCOMPARE(p.text(Id::lblSpoken), warning);
-        QTest::keyClicks(entry, QString::fromStdString(item.substr(2))); // the caret stayed at the end
+        QTest::keyClicks(entry, QString::fromStdString(item.substr(2)),
+                         Qt::KeypadModifier); // the caret stayed
         QCOMPARE(p.text(Id::txtEntry), item);
+        QVERIFY(!p.child(Id::lblNumLock)->isVisible()); // the keypad's digits came: Num Lock is on again
+        QTest::keyClick(entry, Qt::Key_End, Qt::KeypadModifier); // the keypad's 1, Num Lock off again
+        QVERIFY(p.child(Id::lblNumLock)->isVisible());
         QTest::keyClick(entry, Qt::Key_Backspace);
         QTest::keyClick(entry, Qt::Key_Slash, Qt::KeypadModifier);
-        QTest::keyClick(entry, Qt::Key_4); // the main row's 4 says nothing of Num Lock
+        QTest::keyClick(entry, Qt::Key_4); // the main row's 4 says nothing of Num Lock, and types nothing
         QVERIFY(p.child(Id::lblNumLock)->isVisible());
+        QCOMPARE(p.text(Id::txtEntry), item.substr(0, item.size() - 1) + "/");
         QTest::keyClick(entry, Qt::Key_5, Qt::KeypadModifier);
         QVERIFY(!p.child(Id::lblNumLock)->isVisible());
     }

@@ -116,7 +116,14 @@ void TestRecordWindow::tableAndTexts() {
     p.recordWindow.open(platform::Focus::Take);
     QVERIFY(QTest::qWaitForWindowExposed(p.top()));
     QCOMPARE(p.top()->windowTitle(), "Morvatoの練習の記録");
-    checks::rowsBuilt(p.top(), record::frmRecordElements);
+    // Each finger's label names its keys, those of the right hand until the learner chooses the left.
+    checks::rowsBuilt(p.top(), record::frmRecordElements, {"lblIndex", "lblMiddle", "lblRing", "lblThumb"});
+    const std::pair<Id, const char*> fingers[] = {{Id::lblIndex, "人差し指（1・4・7）"},
+                                                  {Id::lblMiddle, "中指（2・5・8）"},
+                                                  {Id::lblRing, "薬指（3・6・9）"},
+                                                  {Id::lblThumb, "親指（0）"}};
+    for (const auto& [label, text] : fingers)
+        QCOMPARE(p.recordWindow.window()->text(+label), std::string(text));
     checks::nothingClipped(p.top(), "record window");
     checks::noInkOverlaps(p.top(), "record window");
     const char* columns[] = {"標準難易度", "高難易度", "合計"};

@@ -49,6 +49,9 @@ private slots:
     void nextKeyAndFinger_data();
     void nextKeyAndFinger();
     void guideDrawsThePadWithTheNextKeyLit();
+    void theLeftHandsFingering_data();
+    void theLeftHandsFingering();
+    void theGuideMarksTheLeftHand();
 };
 
 void TestGate::passesOnlyWithBothGoals_data() {
@@ -232,6 +235,55 @@ void TestGate::guideDrawsThePadWithTheNextKeyLit() {
             QVERIFY(s.x > key5.x && s.x + s.w < key5.x + key5.w && s.y > key5.y && s.y < key5.y + key5.h);
         }
     QCOMPARE(bumps, 1);
+}
+
+// The left hand keeps its middle finger on 5, the bump, its ring finger on 4 and its index finger on 6; the
+// ring finger takes 7 4 1, the index finger 9 6 3, the point and the signs and Enter on the right, the thumb
+// 0, the little finger Num Lock.
+void TestGate::theLeftHandsFingering_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("finger");
+    for (const auto& [key, finger] : {std::pair{"7", "薬指"},
+                                      {"4", "薬指"},
+                                      {"1", "薬指"},
+                                      {"8", "中指"},
+                                      {"5", "中指"},
+                                      {"2", "中指"},
+                                      {"/", "中指"},
+                                      {"9", "人差し指"},
+                                      {"6", "人差し指"},
+                                      {"3", "人差し指"},
+                                      {"*", "人差し指"},
+                                      {".", "人差し指"},
+                                      {"-", "人差し指"},
+                                      {"+", "人差し指"},
+                                      {"0", "親指"}})
+        QTest::newRow(key) << key << finger;
+}
+
+void TestGate::theLeftHandsFingering() {
+    QFETCH(QString, key);
+    QFETCH(QString, finger);
+    const lessons::Next next = lessons::nextOf("1" + key.toStdString(), "1");
+    QCOMPARE(QString::fromStdString(lessons::describeGuide(next, practice::keypad::Hand::Left)),
+             QString("次のキー: %1（%2）").arg(key, finger));
+    QCOMPARE(QString::fromStdString(
+                 lessons::describeGuide(lessons::nextOf("6", "6"), practice::keypad::Hand::Left)),
+             QString("次のキー: Enter（人差し指）"));
+}
+
+void TestGate::theGuideMarksTheLeftHand() {
+    std::vector<std::string> t;
+    for (const platform::Shape& s :
+         lessons::drawGuide(std::nullopt, 5280, 2880, 0, practice::keypad::Hand::Left).shapes)
+        if (s.kind == platform::Shape::Kind::Text)
+            t.push_back(s.text);
+    QCOMPARE(std::count(t.begin(), t.end(), "左手の指の印"), 1);
+    QCOMPARE(std::count(t.begin(), t.end(), "人"), 9); // * - 9 + 6 3 Enter . and the legend
+    QCOMPARE(std::count(t.begin(), t.end(), "中"), 5); // / 8 5 2
+    QCOMPARE(std::count(t.begin(), t.end(), "薬"), 4); // 7 4 1
+    QCOMPARE(std::count(t.begin(), t.end(), "小"), 2); // Num Lock
+    QCOMPARE(std::count(t.begin(), t.end(), "親"), 2); // 0
 }
 
 QTEST_MAIN(TestGate)

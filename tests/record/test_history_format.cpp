@@ -233,7 +233,7 @@ void TestHistoryFormat::acceptsHarmlessEdits() {
 void TestHistoryFormat::headNamesFormatAndColumns() {
     QCOMPARE(record::history::head(),
              std::string(
-                 "\xEF\xBB\xBFmorvato-history\t3\n日時\tモード\t問題\t入力\tミリ秒\t打鍵数\t正誤\t開始\n"));
+                 "\xEF\xBB\xBFmorvato-history\t4\n日時\tモード\t問題\t入力\tミリ秒\t打鍵数\t正誤\t開始\n"));
 }
 
 void TestHistoryFormat::headLinesAreKnownInAnyVersion() {

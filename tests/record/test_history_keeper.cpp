@@ -94,7 +94,7 @@ void TestHistoryKeeper::turnedOnWritesTheRunSoFarThenEachAnswer() {
     k.keeper.turnOn();
     QCOMPARE(k.services.settings.values.at("history/keep"), "1");
     QVERIFY(k.file().starts_with("\xEF\xBB\xBF"
-                                 "morvato-history\t3\n"));
+                                 "morvato-history\t4\n"));
     QCOMPARE(k.targets(), (std::vector<std::string>{"280825", "936750"}));
     QCOMPARE(k.services.files.appends, 1); // the run so far in one write
     k.answer("600054", "6000054");

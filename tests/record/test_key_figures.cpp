@@ -55,6 +55,20 @@ private slots:
         QCOMPARE(f.of('E'), KeyFigure{});
     }
 
+    // The practice window takes the main keyboard's digits too: such a key stands in the entry, so the keys
+    // after it keep their places, but counts for no key, neither right nor a slip, nor timed; the keypad key
+    // after it is timed from it.
+    void keysOffTheKeypadCountForNoKey() {
+        KeyFigures f;
+        Keystrokes keys = timed("4 5 6 7 E", {300, 300, 300, 300});
+        keys[1].onPad = false; // 5 on the top row
+        keys[3].onPad = false; // 7, a slip where 7 was not due, on the top row
+        f.add("4566", keys);
+        QCOMPARE(f.of('5'), KeyFigure{});
+        QCOMPARE(f.of('6'), (KeyFigure{1, 0, 200, 1000})); // its place kept, timed from the 5 before it
+        QCOMPARE(f.of('7'), KeyFigure{});
+    }
+
     void speedIsTheMedianOfTheLastThirtyTimedGaps() {
         KeyFigures f;
         f.add("56", timed("5 6 E", {2'001, 100})); // a pause: left out

@@ -43,6 +43,8 @@ private slots:
     void changesOfTheEntryAreTheKeysThatMadeThem();
     void aChangeOfSeveralCharactersIsNoKey_data();
     void aChangeOfSeveralCharactersIsNoKey();
+    void keysThatAccountForTheEntry_data();
+    void keysThatAccountForTheEntry();
     void keptAsALineOfItsOwn();
     void linesThatAreNoKeystrokes_data();
     void linesThatAreNoKeystrokes();
@@ -160,6 +162,31 @@ void TestKeystrokes::aChangeOfSeveralCharactersIsNoKey() {
              taken); // any key but Enter after them
 }
 
+void TestKeystrokes::keysThatAccountForTheEntry_data() {
+    QTest::addColumn<QString>("keys"); // B Backspace, E Enter, ? another character
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("typed straight") << "45E" << "45" << true;
+    QTest::newRow("a slip put right") << "46B5E" << "45" << true;
+    QTest::newRow("a letter, as the log names it") << "4?E" << "4a" << true;
+    QTest::newRow("no key, no entry") << "" << "" << true;
+    QTest::newRow("a character no key typed (a paste)") << "45E" << "456" << false;
+    QTest::newRow("the placeholder left before the keys") << "4E" << "ここに4" << false;
+    QTest::newRow("keys after Enter are not the entry's") << "4E5" << "45" << false;
+}
+
+// Whether the keys are the whole story of the entry: the practice window, which takes pastes and writes its
+// own placeholder, counts an answer's keys only then.
+void TestKeystrokes::keysThatAccountForTheEntry() {
+    QFETCH(QString, keys);
+    QFETCH(QString, entry);
+    QFETCH(bool, whole);
+    Keystrokes k;
+    for (QChar c : keys)
+        k.push_back({100, static_cast<char>(c.toLatin1())});
+    QCOMPARE(record::accountsFor(k, entry.toStdString()), whole);
+}
+
 // Each key with the milliseconds since the one before, the first since the item came; a leading - or +
 // escaped, as the entries are, so that no spreadsheet takes it for a formula. The answers' parser, all an
 // earlier version had, refuses the line, which it then counts unreadable.
@@ -172,6 +199,11 @@ void TestKeystrokes::keptAsALineOfItsOwn() {
     const Keystrokes minus{{300, '-'}, {500, '?'}, {600, '+'}, {700, 'E'}};
     QCOMPARE(keystrokeLine(minus), std::string("打鍵\t\\-300 ?200 +100 E100\n"));
     QCOMPARE(parseKeystrokes(keystrokeLine(minus)), std::optional<Keystrokes>(minus));
+    // The practice window's keys typed on the main keyboard are marked M, a leading - among them unescaped: the
+    // line begins with the M.
+    const Keystrokes topRow{{1200, '-', false}, {1400, '5'}, {1600, '6', false}, {1800, 'E'}};
+    QCOMPARE(keystrokeLine(topRow), std::string("打鍵\tM-1200 5200 M6200 E200\n"));
+    QCOMPARE(parseKeystrokes(keystrokeLine(topRow)), std::optional<Keystrokes>(topRow));
     const Keystrokes plus{{300, '+'}, {450, '-'}, {600, 'E'}};
     QCOMPARE(keystrokeLine(plus), std::string("打鍵\t\\+300 -150 E150\n"));
     QCOMPARE(parseKeystrokes(keystrokeLine(plus)), std::optional<Keystrokes>(plus));
@@ -186,6 +218,8 @@ void TestKeystrokes::linesThatAreNoKeystrokes_data() {
     QTest::newRow("cut short: no line feed") << "打鍵\t4812 E240";
     QTest::newRow("no keys") << "打鍵\t\n";
     QTest::newRow("an unknown key") << "打鍵\t4812 X240\n";
+    QTest::newRow("M before no key of the keypad") << "打鍵\t4812 MB240\n";
+    QTest::newRow("M alone") << "打鍵\tM\n";
     QTest::newRow("a key without its time") << "打鍵\t4812 5 E240\n";
     QTest::newRow("a time that goes back") << "打鍵\t4812 5-3 E240\n";
     QTest::newRow("more than a day between two keys") << "打鍵\t4812 586400001\n";

@@ -1,8 +1,8 @@
 #pragma once
 // Services a test controls: a random source that plays back given values, a message box that records and
 // returns at once, a process end that only counts, timers that tick when the test says so, a clock that moves
-// only when the test moves it, a clipboard that keeps what it is given, and files, settings and a wall clock
-// in memory.
+// only when the test moves it, a clipboard that keeps what it is given, sounds that are only noted, and
+// files, settings and a wall clock in memory.
 
 #include "platform/services.h"
 #include "platform/storage.h"
@@ -175,6 +175,15 @@ public:
     }
 };
 
+// Remembers what it was asked to play, in order; plays nothing.
+class RecordingSounds final : public platform::Sounds {
+public:
+    std::vector<platform::Sound> played;
+    int prepared = 0;
+    void prepare() override { ++prepared; }
+    void play(platform::Sound sound) override { played.push_back(sound); }
+};
+
 class ManualWallClock final : public platform::WallClock {
 public:
     platform::LocalTime time{2026, 12, 13, 10, 15, 30, 540};
@@ -191,8 +200,9 @@ struct Services {
     MemoryFiles files;
     MemorySettings settings;
     ManualWallClock wallClock;
+    RecordingSounds sounds;
     platform::Storage storage{files, settings, wallClock};
-    platform::Services seam{messageBox, random, processEnd, timers, clock, clipboard, &storage};
+    platform::Services seam{messageBox, random, processEnd, timers, clock, clipboard, &storage, &sounds};
 };
 
 } // namespace fakes

@@ -29,7 +29,8 @@ struct Program {
     lessons::Tutor tutor{services.clock, rec, keeper, 0x4c6573736f6e73};
     lessons::Examiner examiner{services.clock, services.timers, rec, keeper, 0x4b656e7465692e};
     lessons::coach::Coach coach{services.clock, rec, keeper, 0x636f616368};
-    lessons::LessonsWindow lessonsWindow{services.seam, tutor, examiner, coach};
+    lessons::Choices choices{keeper};
+    lessons::LessonsWindow lessonsWindow{services.seam, tutor, examiner, coach, choices};
 
     // `files`: what the disk holds, a history among them.
     explicit Program(std::map<std::string, std::string> files = {}) {
@@ -63,10 +64,29 @@ struct Program {
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Return);
     }
-    // The entry typed and Enter pressed in it.
+    // A lesson (0), a round of おまかせ (1) or a one-minute test (2) under way, its first item on screen.
+    void beginTyping(int what) {
+        if (what == 0) {
+            beginLesson(1);
+        } else if (what == 1) {
+            page(1);
+            click(Id::cmdCoachRound);
+        } else {
+            click(Id::cmdExam1);
+            wakeUntil(lessons::Examiner::Phase::Main);
+        }
+    }
+    // The rows of a test that runs in each of them: the column "what", as beginTyping takes it.
+    static void typingRows() {
+        QTest::addColumn<int>("what");
+        QTest::newRow("a lesson") << 0;
+        QTest::newRow("おまかせ") << 1;
+        QTest::newRow("the test") << 2;
+    }
+    // The entry typed on the keypad and Enter pressed in it.
     void answer(const std::string& typed) {
         QWidget* entry = child(Id::txtEntry);
-        QTest::keyClicks(entry, QString::fromStdString(typed));
+        QTest::keyClicks(entry, QString::fromStdString(typed), Qt::KeypadModifier);
         QTest::keyClick(entry, Qt::Key_Return);
     }
     // The test's timer woken, on time, until the test is in `phase`.
@@ -74,9 +94,11 @@ struct Program {
         while (examiner.phase() != phase)
             wake(0);
     }
-    // Keys typed into the entry `msPerKey` apart by the clock, B Backspace, then Enter as far again.
+    // Keys typed on the keypad into the entry `msPerKey` apart by the clock, B Backspace, then Enter as far
+    // again.
     void typeKeys(const std::string& keys, int msPerKey) {
-        typeKeys(keys, [msPerKey](char) { return msPerKey; }, msPerKey);
+        typeKeys(
+            keys, [msPerKey](char) { return msPerKey; }, msPerKey);
     }
     // The same with the time before each key as `msBefore` gives it.
     template <class Before> void typeKeys(const std::string& keys, Before msBefore, int msBeforeEnter) {
@@ -86,7 +108,7 @@ struct Program {
             if (c == 'B')
                 QTest::keyClick(entry, Qt::Key_Backspace);
             else
-                QTest::keyClicks(entry, QString(QChar(c)));
+                QTest::keyClicks(entry, QString(QChar(c)), Qt::KeypadModifier);
         }
         services.clock.advance(msBeforeEnter);
         QTest::keyClick(entry, Qt::Key_Return);

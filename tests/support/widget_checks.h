@@ -15,15 +15,20 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <initializer_list>
 #include <span>
+#include <string_view>
 
 namespace checks {
 
 inline QString where(const platform::Element& e) { return platform::toQString(e.name); }
 
 // Every row has exactly one widget of its kind with its name, text, visibility, place and focus policy.
-// Auto-sized labels and pictures keep their top-left corner only: their size follows their content.
-inline void rowsBuilt(QWidget* top, std::span<const platform::Element> rows) {
+// Auto-sized labels and pictures keep their top-left corner only: their size follows their content. The rows
+// `written` hold what the window wrote as it opened in place of the table's text (the caller checks it).
+inline void rowsBuilt(QWidget* top, std::span<const platform::Element> rows,
+                      std::initializer_list<std::string_view> written = {}) {
     using platform::Kind, platform::toPixels, platform::toQString;
     for (const platform::Element& e : rows) {
         const auto found = top->findChildren<QWidget*>(toQString(e.name));
@@ -62,7 +67,7 @@ inline void rowsBuilt(QWidget* top, std::span<const platform::Element> rows) {
             text = captions.join(QLatin1Char('\t'));
         } else
             QVERIFY2(e.kind == Kind::Picture && qobject_cast<QLabel*>(w), qPrintable(where(e)));
-        if (e.kind != Kind::Picture)
+        if (e.kind != Kind::Picture && std::find(written.begin(), written.end(), e.name) == written.end())
             QVERIFY2(text == toQString(e.text), qPrintable(where(e)));
         const QRect table(toPixels(e.left), toPixels(e.top), toPixels(e.width), toPixels(e.height));
         if (e.kind == Kind::Picture || (e.flags & platform::AutoSize))

@@ -39,7 +39,7 @@ CHECK_BOX = "練習の記録をこのパソコンに残す(&K)"
 FOLDER_BUTTON = "フォルダーを開く(&O)"
 QUESTION = ("これまでにこのパソコンに残した練習の記録を削除しますか？\n"
             "「いいえ」を選ぶと、記録はそのまま残ります（これからの解答は残しません）。")
-HEAD = "\ufeffmorvato-history\t3\n日時\tモード\t問題\t入力\tミリ秒\t打鍵数\t正誤\t開始\n"
+HEAD = "\ufeffmorvato-history\t4\n日時\tモード\t問題\t入力\tミリ秒\t打鍵数\t正誤\t開始\n"
 HEADINGS = ["日付", "解答数", "正解率", "速さ（打鍵/分）", "1問の時間"]
 TEST_HEADINGS = ["日付", "検定", "文字数", "級（目安）"]
 IDYES, IDNO = 6, 7
