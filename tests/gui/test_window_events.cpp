@@ -27,7 +27,7 @@ struct Fixture {
     platform::Window w{frame, rows, timers};
     QWidget* top = platform::qt::widgetOf(w);
     std::array<int, rowCount> events{}, changes{};
-    int f3 = 0, numLockOff = 0, keypadDigits = 0;
+    int f3 = 0, numLockOff = 0, keypadDigits = 0, offPad = 0;
 
     Fixture() {
         for (std::size_t i = 0; i < rowCount; ++i) {
@@ -37,6 +37,7 @@ struct Fixture {
         w.onKey(platform::Key::F3, [this] { ++f3; });
         w.onKey(platform::Key::NumLockOff, [this] { ++numLockOff; });
         w.onKey(platform::Key::KeypadDigit, [this] { ++keypadDigits; });
+        w.onKey(platform::Key::OffPad, [this] { ++offPad; });
         w.show();
         top->activateWindow();
         static_cast<void>(QTest::qWaitForWindowActive(top)); // a test that needs it active checks for itself
@@ -55,6 +56,7 @@ private slots:
     void onlyTheUsersChangesAreReported();
     void keypadKeysWithoutNumLockAreReported_data();
     void keypadKeysWithoutNumLockAreReported();
+    void aKeypadDrillsBoxTakesThePadsKeysAlone();
     void f3IsAnsweredAnywhere();
     void focusAndDefaultMoveWhenAsked();
 };
@@ -111,6 +113,35 @@ void TestWindowEvents::onlyTheUsersChangesAreReported() {
     f.w.setText(box, "");
     QCOMPARE(f.changes[box], 3);
     QCOMPARE(f.events[box], 0); // a change is not a click
+}
+
+// Each keypad character typed on the main keyboard is dropped and reported, typed on the keypad it is taken,
+// and the box says where the last character came from; a letter is typed as usual. A box that is no drill
+// takes the main keyboard's digits.
+void TestWindowEvents::aKeypadDrillsBoxTakesThePadsKeysAlone() {
+    Fixture f;
+    auto* p = f.child<QLineEdit>(pad);
+    p->setFocus();
+    std::string typed;
+    int dropped = 0;
+    for (char c : std::string_view("40.-+*/")) {
+        QTest::keyClicks(p, QString(QChar(c)));
+        QCOMPARE(f.offPad, ++dropped);
+        QCOMPARE(f.w.text(pad), typed);
+        QTest::keyClicks(p, QString(QChar(c)), Qt::KeypadModifier);
+        typed += c;
+        QCOMPARE(f.w.text(pad), typed);
+        QVERIFY(f.w.typedOnKeypad(pad));
+    }
+    QTest::keyClicks(p, "a");
+    QCOMPARE(f.w.text(pad), typed + "a");
+    QVERIFY(!f.w.typedOnKeypad(pad));
+    auto* b = f.child<QLineEdit>(box);
+    b->setFocus();
+    QTest::keyClicks(b, "4");
+    QCOMPARE(f.w.text(box), std::string("4"));
+    QVERIFY(!f.w.typedOnKeypad(box));
+    QCOMPARE(f.offPad, dropped);
 }
 
 void TestWindowEvents::keypadKeysWithoutNumLockAreReported_data() {

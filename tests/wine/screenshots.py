@@ -1,6 +1,6 @@
 """Takes the README's pictures of the Windows build under Wine: the welcome screen, the practice screen, the
 About dialog, the practice record on its three pages, the last with a history of two weeks kept, and the
-lessons window during a lesson and on its page おまかせ. Wine runs as a virtual desktop, so it draws the windows'
+lessons window during a lesson, on its page おまかせ, and during a lesson for the left hand. Wine runs as a virtual desktop, so it draws the windows'
 frames itself, as Windows does; the windows stand where their tables put them, so the clicks go to the
 elements' places at 96 DPI.
 
@@ -19,6 +19,8 @@ import time
 
 import winharness
 from harness import xdotool
+from test_lessons import KEYPAD
+from test_window_events import keypad_key, set_num_lock
 
 EXE, OUT = (os.path.abspath(p) for p in sys.argv[1:3])
 FONTS = sys.argv[3] if len(sys.argv) > 3 else "japanese"
@@ -145,6 +147,18 @@ def shots_windows():
     return json.loads(out)["windows"]
 
 
+def on_keypad(typed):
+    """The lessons take the keypad's own keys: by their key codes, Num Lock on."""
+    set_num_lock(True)
+    xdotool("key", "--delay", "150", *(keypad_key(KEYPAD[c]) for c in typed))
+
+
+def lesson_item():
+    window = next(w for w in shots_windows() if w["title"] == "Morvatoのレッスン")
+    return next(c["text"] for c in window["controls"] if c["class"] == "Static" and c["rect"][:2] == [416, 74]
+                and c["visible"])
+
+
 def lessons_picture():
     """F3 after the record has closed: the lessons window over the practice, lesson 1 begun with Enter on its
     list, three items typed as read from the window and the fourth begun."""
@@ -157,9 +171,8 @@ def lessons_picture():
     xdotool("key", "Return")
     for n in range(4):
         time.sleep(0.8)
-        window = next(w for w in shots_windows() if w["title"] == "Morvatoのレッスン")
-        item = next(c["text"] for c in window["controls"] if c["class"] == "Static" and c["rect"][:2] == [416, 74])
-        xdotool("type", "--delay", "150", item if n < 3 else item[:2])
+        item = lesson_item()
+        on_keypad(item if n < 3 else item[:2])
         if n < 3:
             xdotool("key", "Return")
     x, y, w, h = LESSONS
@@ -174,14 +187,23 @@ def coach_picture():
     xdotool("key", "alt+r")
     for n in range(6):
         time.sleep(0.8)
-        window = next(w for w in shots_windows() if w["title"] == "Morvatoのレッスン")
-        item = next(c["text"] for c in window["controls"] if c["class"] == "Static" and c["rect"][:2] == [416, 74]
-                    and c["visible"])
-        xdotool("type", "--delay", "150", item if n < 5 else item[:2])
+        item = lesson_item()
+        on_keypad(item if n < 5 else item[:2])
         if n < 5:
             xdotool("key", "Return")
     x, y, w, h = LESSONS
     crop(screen(), (x - left, y - top, w + left + right, h + top + bottom), NAME + "lessons-coach.png")
+
+
+def left_hand_picture():
+    """Back on the page レッスン: 左手で打つ ticked, lesson 1 again with もう一度, its first item begun."""
+    xdotool("key", "ctrl+shift+Tab")
+    time.sleep(0.5)
+    xdotool("key", "alt+h", "alt+a")
+    time.sleep(0.8)
+    on_keypad(lesson_item()[:1])
+    x, y, w, h = LESSONS
+    crop(screen(), (x - left, y - top, w + left + right, h + top + bottom), NAME + "lessons-left-hand.png")
 
 
 if FONTS == "japanese":
@@ -190,4 +212,5 @@ if FONTS == "japanese":
     record_history_picture(box)
     lessons_picture()
     coach_picture()
+    left_hand_picture()
 wine.close()

@@ -16,6 +16,7 @@ from winharness import check_unclipped, wait_for, xdotool
 DPI = int(sys.argv[3]) if __name__ == "__main__" and len(sys.argv) > 3 else 96
 TITLE = "Morvatoのレッスン"
 STOP_QUESTION = "検定をやめますか？やめた検定は記録しません。"
+PAD_ONLY = "テンキーで打ってください（上の段の数字キーは数えません）"
 NONE = "—"
 IDYES, IDNO = 6, 7
 
@@ -148,10 +149,26 @@ def a_paste_is_refused(m):
     wait_for("the entry empty", lambda: text(m, "txtEntry") == "")
 
 
+def the_top_row_is_refused(m):
+    """The item's first key typed on the keypad, its second twice on the main keyboard's top row: not taken, and
+    the verdict says why, whole. Erased again."""
+    item = text(m, "lblItem")
+    type_on_keypad(m, item[0])
+    wait_for("one key typed", lambda: text(m, "txtEntry") == item[0])
+    xdotool("key", "--delay", "30", item[1], item[1])
+    wait_for("the top row refused", lambda: text(m, "lblVerdict") == PAD_ONLY)
+    assert text(m, "txtEntry") == item[0], text(m, "txtEntry")
+    window = m.window(TITLE, extents=True)
+    check_unclipped(window, [element(m, "lblVerdict", window)])
+    type_on_keypad(m, "B")
+    wait_for("the entry empty", lambda: text(m, "txtEntry") == "")
+
+
 def lesson_failed_on_accuracy(m):
     m.focus(lessons(m))
     m.key("alt+a")  # もう一度(&A): lesson 1 again
     wait_for("lesson 1 again", lambda: text(m, "lblProgress") == "1/20" and text(m, "txtResult") == NONE)
+    the_top_row_is_refused(m)
     a_paste_is_refused(m)
     due = []
     result = type_lesson(m, slips=(0, 5), corrected=(10, 15), due=due)
@@ -172,6 +189,7 @@ if __name__ == "__main__":
         ("F3 opens the lessons window; the list レッスン offers lesson 1 first", f3_opens_the_window),
         ("lesson 1 begun with Enter on the list and typed right: 合格 in 結果 and in the list",
          lesson_typed_through_to_a_pass),
-        ("lesson 1 again, a paste refused, four slips, two put right: もう一度, every slip named, the pass before kept",
+        ("lesson 1 again, the top row and a paste refused, four slips, two put right: もう一度, every slip named, "
+         "the pass before kept",
          lesson_failed_on_accuracy),
     ])

@@ -67,7 +67,7 @@ class Events:
 
     def control(self, name, window=None):
         """A control by its row's name: its id is its row + 100."""
-        row = ["lst", "box", "first", "second", "label"].index(name)
+        row = ["lst", "box", "first", "second", "label", "spoken", "pad"].index(name)
         return next(c for c in (window or self.window())["controls"] if c["id"] == 100 + row)
 
     def focused(self):
@@ -265,7 +265,8 @@ def keypad_keys_without_num_lock_are_reported(e):
             e.key("Home" if "Delete" in keysym else "End")
             set_num_lock(on)
             e.key(keypad_key(keysym) if keysym.startswith("KP_") else keysym)
-            events = heard + (["change box"] if text != "12" else [])
+            typed = "change box keypad" if keysym.startswith("KP_") else "change box"
+            events = heard + ([typed] if text != "12" else [])
             try:
                 e.expect(*events)
                 assert e.read("box")[0] == text, e.read("box")
@@ -273,6 +274,43 @@ def keypad_keys_without_num_lock_are_reported(e):
                 raise AssertionError("%s with Num Lock %s: %s" % (keysym, "on" if on else "off", error))
     finally:
         set_num_lock(False)
+
+
+# The keypad drill's box: each keypad character from the keypad itself and from the main keyboard, whose
+# digits and signs are dropped and reported; a letter is typed as usual. The keys by their names, which xdotool
+# finds in the layout in force: on a Japanese keyboard * and + are Shift with : and ;.
+PAD_KEYS = [(pad, main, c) for c, pad, main in [
+    ("4", "KP_4", "4"), ("0", "KP_0", "0"), (".", "KP_Decimal", "period"), ("-", "KP_Subtract", "minus"),
+    ("+", "KP_Add", "plus"), ("*", "KP_Multiply", "asterisk"), ("/", "KP_Divide", "slash")]]
+
+
+def keypad_only_box(layout):
+    def check(e):
+        try:
+            set_num_lock(True)
+            e.tell("focus pad")
+            typed = ""
+            for pad, main, c in PAD_KEYS:
+                e.key(main)
+                e.expect("key OffPad")
+                e.key(keypad_key(pad))
+                typed += c
+                e.expect(*(["key KeypadDigit"] if c in "40." else []), "change pad keypad")
+                assert e.read("pad")[0] == typed, (layout, main, e.read("pad"))
+            e.key("a")
+            e.expect("change pad")
+            assert e.read("pad")[0] == typed + "a", (layout, e.read("pad"))
+        finally:
+            set_num_lock(False)
+
+    def case():
+        subprocess.run(["setxkbmap", "-layout", layout] + (["-model", "jp106"] if layout == "jp" else []),
+                       check=True)
+        try:
+            with_events(check)()
+        finally:
+            subprocess.run(["setxkbmap", "-layout", "us", "-model", "pc105"], check=True)
+    return case
 
 
 def f3_is_answered_anywhere(e):
@@ -367,6 +405,9 @@ if __name__ == "__main__":
         ("the keypad's keys with Num Lock off are reported and dropped; KP_4 with Num Lock on is reported and typed; "
          "the main keys are neither",
          with_events(keypad_keys_without_num_lock_are_reported)),
+        ("a keypad drill's box takes the keypad's digits and signs alone, on a US keyboard",
+         keypad_only_box("us")),
+        ("... and on a Japanese one", keypad_only_box("jp")),
         ("F3 is answered wherever the focus is", with_events(f3_is_answered_anywhere)),
         ("setFocus and setDefault move the focus, the default button and its look",
          with_events(focus_and_default_move_when_asked)),

@@ -1,7 +1,8 @@
 // The window of tests/support/events_window.h (a list, a text box, two buttons, a label) built by the Win32
 // backend and run by its own run(), for test_window_events.py to drive with real keys and the mouse under
 // Wine. Prints "ready DPI" once the window is shown, then a line per event: "event ROW" (onEvent), "change
-// ROW" (onChange), "key F3", "key NumLockOff", "key KeypadDigit"; and "announce ROW name", "announce ROW live" and "announce ROW
+// ROW" (onChange, with " keypad" after it where typedOnKeypad says the last character came from the keypad),
+// "key F3", "key NumLockOff", "key KeypadDigit", "key OffPad"; and "announce ROW name", "announce ROW live" and "announce ROW
 // description" for the accessibility events a screen reader speaks from (a control's name changed, a live
 // region changed, the focused control's description changed), which
 // the program watches in its own process as a screen reader's hook would. Each line on stdin is one change the program makes, answered
@@ -72,11 +73,14 @@ struct Program {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const std::string name(rows[i].name);
             window.onEvent(i, [name] { say("event " + name); });
-            window.onChange(i, [name] { say("change " + name); });
+            window.onChange(i, [this, name, i] {
+                say("change " + name + (window.typedOnKeypad(i) ? " keypad" : ""));
+            });
         }
         window.onKey(platform::Key::F3, [] { say("key F3"); });
         window.onKey(platform::Key::NumLockOff, [] { say("key NumLockOff"); });
         window.onKey(platform::Key::KeypadDigit, [] { say("key KeypadDigit"); });
+        window.onKey(platform::Key::OffPad, [] { say("key OffPad"); });
     }
 
     // One line of stdin, on the window's thread: a verb, a row's name (or a number) and the rest.
