@@ -100,6 +100,7 @@ class Morvato(winharness.Program):
     def __init__(self, dpi=96):
         super().__init__(winharness.WINE, winharness.EXE)
         self.dpi = dpi
+        self.shown_once = False
 
     def practice(self, extents=False):
         found = self.windows(extents, where=lambda w: w["title"] == TITLE and w["class"] != MESSAGE_BOX)
@@ -107,7 +108,22 @@ class Morvato(winharness.Program):
         return found[0] if found else None
 
     def wait_practice(self):
-        return wait_for("the practice window", self.practice)
+        try:
+            w = wait_for("the practice window", self.practice)
+        except AssertionError:
+            if self.shown_once:
+                raise
+            # A fresh Wine process has been seen, seldom and on busy cores, to show no window at all (once it
+            # had ended already): the program just started is started once more, and the log says so.
+            print("  (no practice window in time, Morvato.exe %s: started again)" % (
+                "ended with %r" % self.proc.poll() if self.proc.poll() is not None else "still running"),
+                flush=True)
+            self.proc.kill()
+            self.proc.wait()
+            self.proc = self.wine.start(winharness.EXE)
+            w = wait_for("the practice window", self.practice, 30)
+        self.shown_once = True
+        return w
 
     def verdicts(self):
         return self.windows(where=lambda w: w["class"] == MESSAGE_BOX and w["title"] == TITLE)

@@ -38,21 +38,32 @@ class Events:
     told to make, its window as inspect.exe reads it, real input to it."""
 
     def __init__(self):
-        self.proc = subprocess.Popen(["wine", winharness.EXE], env=winharness.WINE.env, stdin=subprocess.PIPE,
-                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
-                                     encoding="utf-8")
-        self.lines, self.seen = [], 0
-        threading.Thread(target=self._read, daemon=True).start()
-        ready = wait_for("the window shown", lambda: [l for l in self.lines if l.startswith("ready")], 30)
+        try:
+            ready = self._start()
+        except AssertionError:
+            # A fresh Wine process has been seen, seldom and on busy cores, to show no window at all: started
+            # once more, and the log says so.
+            print("  (no window in time: window_events.exe started again)", flush=True)
+            self.close()
+            ready = self._start()
         assert ready == ["ready %d" % DPI], "the window is laid out at the prefix's DPI: %r" % ready
         self.seen = len(self.lines)
         # A click activates it (no window manager does); on the label, which takes no focus.
         self.click(self.control("label"))
         wait_for("the window active", lambda: self.window()["active"] == self.window()["hwnd"])
 
-    def _read(self):
-        for line in self.proc.stdout:
-            self.lines.append(line.rstrip("\r\n"))
+    def _start(self):
+        self.proc = subprocess.Popen(["wine", winharness.EXE], env=winharness.WINE.env, stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                     encoding="utf-8")
+        self.lines, self.seen = [], 0
+        threading.Thread(target=self._read, args=(self.proc, self.lines), daemon=True).start()
+        return wait_for("the window shown", lambda: [l for l in self.lines if l.startswith("ready")], 30)
+
+    @staticmethod
+    def _read(proc, lines):
+        for line in proc.stdout:
+            lines.append(line.rstrip("\r\n"))
 
     def close(self):
         self.proc.kill()
