@@ -205,6 +205,9 @@ struct Frame {
     // The program runs on while this window is open, after the others have closed; a window that only
     // accompanies them (the record) does not keep it.
     bool keepsRunning = true;
+    // The elements hidden when the window first shows may be made once it has painted (a backend whose
+    // controls are dear to make shows the window sooner so): the program's first window.
+    bool hiddenLater = false;
 };
 
 } // namespace platform

@@ -11,7 +11,7 @@ constexpr bool hidden = false, shown = true;
 constexpr Font pGothic(double points) { return {"ＭＳ Ｐゴシック", points}; }
 } // namespace
 
-const Frame form1Frame{"form1", app::title, 2175, 2190, 7935, 4515};
+const Frame form1Frame{"form1", app::title, 2175, 2190, 7935, 4515, Frame::Style::Sizable, true, true, true};
 
 namespace {
 constexpr std::array<Element, elementCount> rows{{

@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "platform/win32/accessibility.h"
 #include "platform/win32/keyboard.h"
+#include "platform/win32/phases.h"
 #include "platform/win32/services.h"
 #include "platform/win32/storage.h"
 #include "platform/win32/win32.h"
@@ -16,8 +17,10 @@
 namespace platform {
 
 int run(int, char**, const Start& start) {
+    MORVATO_PHASE("static initialisation, main() to run()");
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&icc);
+    MORVATO_PHASE("common controls");
 
     win32::Win32MessageBox messageBox;
     FixedSeedRandom random;
@@ -32,7 +35,10 @@ int run(int, char**, const Start& start) {
     win32::Win32Sounds sounds;
     Services services{messageBox, random, processEnd, timers, clock, clipboard, &storage, &sounds};
 
+    MORVATO_PHASE("services");
     std::shared_ptr<void> program = start(services);
+    MORVATO_PHASE("after the first window: the command line's windows, the taskbar's tasks");
+    MORVATO_PHASES_WRITE();
     const int code = win32::runMessageLoop();
     program.reset();
     win32::endAnnotations();

@@ -7,6 +7,7 @@
 #include "platform/win32/chart.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/list.h"
+#include "platform/win32/phases.h"
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/table.h"
 #include "platform/win32/tabs.h"
@@ -109,6 +110,7 @@ void WindowImpl::place() {
 
 // The font the row's caption fits in now, from the window's fonts at its DPI.
 void WindowImpl::fitFont(std::size_t i) {
+    MORVATO_PHASE_SUM(fitting, "fitting captions' fonts");
     rowFonts[i] = fonts->fitting(controls[i], rows[i]);
     SendMessageW(controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(rowFonts[i]), TRUE);
     if (rows[i].kind == Kind::Tabs) // its tabs are as tall as the font makes them
@@ -180,10 +182,15 @@ void WindowImpl::createControl(std::size_t i) {
         e.kind == Kind::Picture || e.kind == Kind::Tabs || e.kind == Kind::Table || e.kind == Kind::List;
     const std::wstring text = items ? std::wstring() : win32::widen(e.text);
     const int d = static_cast<int>(dpi);
-    HWND c = CreateWindowExW(exStyle, cls, text.c_str(), style, toPixels(e.left, d), toPixels(e.top, d),
-                             toPixels(e.width, d), toPixels(e.height, d), hwnd,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlIdBase + i)),
-                             GetModuleHandleW(nullptr), nullptr);
+    const Bounds& g = geometry[i]; // the table's, or where the program moved a row still waiting
+    HWND c = nullptr;
+    {
+        MORVATO_PHASE_SUM(creating, "creating controls");
+        c = CreateWindowExW(exStyle, cls, text.c_str(), style, toPixels(g.left, d), toPixels(g.top, d),
+                            toPixels(g.width, d), toPixels(g.height, d), hwnd,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlIdBase + i)),
+                            GetModuleHandleW(nullptr), nullptr);
+    }
     controls[i] = c;
     if (e.kind == Kind::Tabs)
         win32::setTabCaptions(c, e.text);
@@ -198,6 +205,7 @@ void WindowImpl::createControl(std::size_t i) {
     fitFont(i);
     if (e.kind == Kind::TextBox) {
         // Digits straight from the keyboard: no input method, so full-width digits cannot be typed.
+        MORVATO_PHASE_SUM(noInputMethod, "text boxes without an input method");
         ImmAssociateContextEx(c, nullptr, 0);
         SetWindowSubclass(c, textBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
     }
@@ -213,21 +221,49 @@ void WindowImpl::annotate() {
     if (annotated || !hwnd)
         return;
     annotated = true;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Element& e = rows[i];
-        if (!controls[i])
-            continue;
-        if (!e.accessibleName.empty())
-            win32::setAccessibleName(controls[i], e.accessibleName);
-        if (e.flags & (Live | Announce)) // a label never shown that announces is a live region too
-            win32::markLive(controls[i]);
-        if (e.kind == Kind::Chart) {
-            win32::markAsChart(controls[i]);
-            win32::setAccessibleDescription(controls[i], win32::windowText(controls[i]), false);
-        }
-        if (!e.describedBy.empty())
-            describeFrom(i, false);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (controls[i])
+            annotateRow(i);
+}
+
+void WindowImpl::annotateRow(std::size_t i) {
+    const Element& e = rows[i];
+    if (!e.accessibleName.empty())
+        win32::setAccessibleName(controls[i], e.accessibleName);
+    if (e.flags & (Live | Announce)) // a label never shown that announces is a live region too
+        win32::markLive(controls[i]);
+    if (e.kind == Kind::Chart) {
+        win32::markAsChart(controls[i]);
+        win32::setAccessibleDescription(controls[i], win32::windowText(controls[i]), false);
     }
+    if (!e.describedBy.empty())
+        describeFrom(i, false);
+    // A row that waited is described now by what it describes, and describes its own in turn.
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (rows[k].describedBy == e.name && controls[k] && k != i)
+            describeFrom(k, false);
+}
+
+// In its place in the z-order, and so in the tab order: below the row made before it in creation order.
+void WindowImpl::make(std::size_t row) {
+    waiting[row] = false;
+    createControl(row);
+    const auto at = std::find(creationOrder.begin(), creationOrder.end(), row);
+    HWND above = HWND_TOP;
+    for (auto it = at; it != creationOrder.begin();)
+        if (HWND c = controls[*--it]) {
+            above = c;
+            break;
+        }
+    SetWindowPos(controls[row], above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (annotated)
+        annotateRow(row);
+}
+
+void WindowImpl::makeWaiting() {
+    for (std::size_t row : creationOrder)
+        if (waiting[row])
+            make(row);
 }
 
 void WindowImpl::loadPicture(std::size_t i) {
@@ -285,11 +321,14 @@ Window::Window(const Frame& frame, std::span<const Element> elements, Timers& ti
     for (std::size_t i = 0; i < n; ++i)
         d.geometry[i] = {elements[i].left, elements[i].top, elements[i].width, elements[i].height};
 
+    MORVATO_PHASE("the program's objects before the window");
     d.createFrame();
     d.place();
     d.dpi = win32::dpiOf(d.hwnd); // the table's place may lie on another monitor
+    MORVATO_PHASE("the frame: its class, the window, its place");
     d.fonts = std::make_unique<win32::Fonts>(d.dpi);
     d.rowFonts.assign(n, nullptr);
+    MORVATO_PHASE("the window's fonts: the UI font, whether it draws Japanese");
 
     // Creation order is z-order, the first on top, and so tab order: the focusable elements first, lowest tab
     // index first; then the rest from the last row up, so that where labels overlap a later row lies on top.
@@ -302,12 +341,17 @@ Window::Window(const Frame& frame, std::span<const Element> elements, Timers& ti
         return ta >= 0 ? ta < tb : a > b;
     };
     std::stable_sort(order.begin(), order.end(), before);
+    d.creationOrder = order;
+    d.waiting.assign(n, false);
     for (std::size_t i : order) {
         if (elements[i].kind == Kind::Timer)
             d.timers[i] = timers.make([&d, i] { d.dispatch(i); });
+        else if (frame.hiddenLater && !elements[i].visible && elements[i].kind != Kind::Line)
+            d.waiting[i] = true; // made once the window has painted, or when the program first asks for it
         else
             d.createControl(i);
     }
+    MORVATO_PHASE("the controls");
 }
 
 Window::~Window() {

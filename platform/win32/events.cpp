@@ -5,6 +5,7 @@
 #include "platform/focus.h"
 #include "platform/win32/accessibility.h"
 #include "platform/win32/dpi.h"
+#include "platform/win32/phases.h"
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/window_impl.h"
 
@@ -134,6 +135,9 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case annotateMessage:
         d->annotate();
+        return 0;
+    case makeWaitingMessage:
+        d->makeWaiting();
         return 0;
     case DM_GETDEFID: // asked by the dialog manager on Enter
         if (d->defaultButton != SIZE_MAX && d->focusable(d->defaultButton))
@@ -311,10 +315,15 @@ void Window::show(Focus focus) {
         // The focus starts on the first element in tab order.
         const std::size_t first = firstInTabOrder(d.rows, [&d](std::size_t i) { return d.focusable(i); });
         d.savedFocus = first != SIZE_MAX ? d.controls[first] : nullptr;
+        if (std::find(d.waiting.begin(), d.waiting.end(), true) != d.waiting.end())
+            PostMessageW(d.hwnd, win32::makeWaitingMessage, 0, 0); // after this show's paint
         PostMessageW(d.hwnd, win32::annotateMessage, 0, 0);
     }
+    MORVATO_PHASE("the program's objects after the window");
     ShowWindow(d.hwnd, focus == Focus::Take ? SW_SHOW : SW_SHOWNOACTIVATE);
+    MORVATO_PHASE("ShowWindow (the window mapped)");
     UpdateWindow(d.hwnd);
+    MORVATO_PHASE("UpdateWindow (painted)");
     if (GetActiveWindow() == d.hwnd && !GetFocus())
         d.restoreFocus();
 }

@@ -55,7 +55,7 @@ void WindowImpl::describeFrom(std::size_t i, bool announce) {
 }
 
 std::string Window::text(std::size_t id) const {
-    HWND c = d_->controlOf(id);
+    HWND c = d_->made(id);
     if (!c || d_->rows[id].kind == Kind::Picture)
         return {};
     if (d_->rows[id].kind == Kind::Table)
@@ -71,7 +71,7 @@ std::string Window::text(std::size_t id) const {
 }
 
 void Window::setText(std::size_t id, std::string_view text) {
-    HWND c = d_->controlOf(id);
+    HWND c = d_->made(id);
     if (!c || d_->rows[id].kind == Kind::Picture)
         return;
     if (d_->rows[id].kind == Kind::Tabs)
@@ -104,7 +104,7 @@ void Window::setDrawing(std::size_t id, Drawing drawing) {
 }
 
 int Window::value(std::size_t id) const {
-    HWND c = d_->controlOf(id);
+    HWND c = d_->made(id);
     if (c && d_->rows[id].kind == Kind::CheckBox)
         return SendMessageW(c, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
     if (c && d_->rows[id].kind == Kind::Tabs)
@@ -116,7 +116,7 @@ int Window::value(std::size_t id) const {
 
 // None of these messages notifies the window, so no handler runs.
 void Window::setValue(std::size_t id, int value) {
-    HWND c = d_->controlOf(id);
+    HWND c = d_->made(id);
     if (c && d_->rows[id].kind == Kind::CheckBox)
         SendMessageW(c, BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
     else if (c && d_->rows[id].kind == Kind::Tabs)
@@ -142,6 +142,8 @@ void Window::setDefault(std::size_t id) {
 }
 
 bool Window::visible(std::size_t id) const {
+    if (id < d_->waiting.size() && d_->waiting[id]) // hidden since the window was made
+        return false;
     if (HWND c = d_->controlOf(id))
         return GetWindowLongPtrW(c, GWL_STYLE) &
                WS_VISIBLE; // its own flag, whether the frame is shown or not
@@ -150,7 +152,9 @@ bool Window::visible(std::size_t id) const {
 
 void Window::setVisible(std::size_t id, bool visible) {
     WindowImpl& d = *d_;
-    HWND c = d.controlOf(id);
+    if (!visible && id < d.waiting.size() && d.waiting[id]) // hidden as it is
+        return;
+    HWND c = d.made(id);
     if (!c) {
         if (d.rows[id].kind == Kind::Line && d.lineVisible[id] != visible) {
             d.lineVisible[id] = visible;
@@ -189,14 +193,14 @@ void Window::setHeight(std::size_t id, int twips) { d_->setBound(id, &Bounds::he
 bool Window::typedOnKeypad(std::size_t) const { return d_->lastKeyOnPad; }
 
 char32_t Window::passwordChar(std::size_t id) const {
-    HWND c = d_->controlOf(id);
+    HWND c = d_->made(id);
     return c && d_->rows[id].kind == Kind::TextBox
                ? static_cast<char32_t>(SendMessageW(c, EM_GETPASSWORDCHAR, 0, 0))
                : 0;
 }
 
 void Window::setPasswordChar(std::size_t id, char32_t ch) {
-    HWND c = d_->controlOf(id);
+    HWND c = d_->made(id);
     if (!c || d_->rows[id].kind != Kind::TextBox || ch > 0xFFFF)
         return;
     SendMessageW(c, EM_SETPASSWORDCHAR, static_cast<WPARAM>(ch), 0);

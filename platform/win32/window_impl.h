@@ -32,7 +32,9 @@ struct WindowImpl {
     std::span<const Element> rows;
     HWND hwnd = nullptr;
     UINT dpi = 96;
-    std::vector<HWND> controls;    // one per row; null for lines and timers
+    std::vector<HWND> controls; // one per row; null for lines and timers, and for rows still waiting
+    std::vector<std::size_t> creationOrder; // the rows as their controls stand in the z-order, the top first
+    std::vector<bool> waiting;     // rows hidden at the first show whose controls are made after its paint
     std::vector<Bounds> geometry;  // twips; what the table or the program last set, or what fitting gave
     std::vector<bool> lineVisible; // lines are painted, so their visibility is kept here
     std::vector<std::unique_ptr<Timer>> timers;
@@ -66,6 +68,15 @@ struct WindowImpl {
 
     std::size_t rowOf(HWND control) const;
     HWND controlOf(std::size_t row) const { return row < controls.size() ? controls[row] : nullptr; }
+    // The row's control, made now if it was waiting.
+    HWND made(std::size_t row) {
+        if (row < waiting.size() && waiting[row])
+            make(row);
+        return controlOf(row);
+    }
+    void make(std::size_t row);
+    // Every control still waiting, made: once the window has painted for the first time.
+    void makeWaiting();
     bool focusable(std::size_t row) const;
 
     // Runs the row's handler, then settles the focus if the handler hid the element that had it.
@@ -93,6 +104,7 @@ struct WindowImpl {
     void fitFont(std::size_t row);
     HFONT fontOf(std::size_t row) const { return rowFonts[row]; }
     void annotate();
+    void annotateRow(std::size_t row);
 
     // Properties (properties.cpp).
     void setBound(std::size_t id, int Bounds::*side, int twips); // one side of the twips geometry
@@ -114,6 +126,8 @@ namespace win32 {
 
 // Posted to a frame by its first show(): set up its screen-reader annotations.
 constexpr UINT annotateMessage = WM_APP + 1;
+// Posted by the first show() of a window whose hidden elements wait: make them.
+constexpr UINT makeWaitingMessage = WM_APP + 2;
 
 // The window class of every frame, and its window procedure (events.cpp).
 const wchar_t* formClassName();

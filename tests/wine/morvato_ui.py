@@ -107,9 +107,15 @@ class Morvato(winharness.Program):
         assert len(found) <= 1, "%d practice windows" % len(found)
         return found[0] if found else None
 
+    def complete_practice(self):
+        """The practice window once every element has its control: those hidden at the start are made just
+        after it has painted."""
+        w = self.practice()
+        return w if w and len(w["controls"]) >= len(PRACTICE) else None
+
     def wait_practice(self):
         try:
-            w = wait_for("the practice window", self.practice)
+            w = wait_for("the practice window", self.complete_practice)
         except AssertionError:
             if self.shown_once:
                 raise
@@ -121,7 +127,7 @@ class Morvato(winharness.Program):
             self.proc.kill()
             self.proc.wait()
             self.proc = self.wine.start(winharness.EXE)
-            w = wait_for("the practice window", self.practice, 30)
+            w = wait_for("the practice window", self.complete_practice, 30)
         self.shown_once = True
         return w
 
